@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+// Gives one test a fresh documents folder, config folder (user defaults, settings) and, on request,
+// its own resources folder; puts everything back when it goes away.
+class TestEnvironment final
+{
+public:
+    // By default the app's real resources folder is used (read-only).
+    TestEnvironment();
+    ~TestEnvironment();
+    Q_DISABLE_COPY_MOVE(TestEnvironment)
+
+    QString root() const { return m_dir.path(); }
+    QString documents() const;
+    QString config() const;
+
+    // Points the resources folder at a fresh empty folder (or at a given one) and returns it.
+    QString useEmptyResources();
+    void useResources(const QString &path);
+
+    static QString sourceResources();
+    static QString fixtures();
+    static QString buildDirectory();
+
+    // Writes a file (making its folders) under the given root.
+    static bool writeFile(const QString &path, const QByteArray &bytes);
+
+private:
+    QTemporaryDir m_dir;
+};

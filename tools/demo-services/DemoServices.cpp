@@ -1,0 +1,81 @@
+#include "tools/demo-services/DemoServices.h"
+
+#include <QSettings>
+
+DemoServices::DemoServices(QObject *parent) : QObject(parent)
+{
+    installRoutes();
+}
+
+DemoServices::~DemoServices() = default;
+
+QByteArray DemoServices::ReceivedRequest::header(const QByteArray &name) const
+{
+    for (const auto &h : headers)
+        if (h.first.compare(name, Qt::CaseInsensitive) == 0)
+            return h.second;
+    return {};
+}
+
+bool DemoServices::listen(quint16 port)
+{
+    m_port = m_server.listen(QHostAddress::LocalHost, port);
+    return m_port != 0;
+}
+
+QUrl DemoServices::baseUrl() const
+{
+    return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_port));
+}
+
+QList<DemoServices::ReceivedRequest> DemoServices::requestsTo(const QString &path) const
+{
+    QList<ReceivedRequest> found;
+    for (const ReceivedRequest &r : m_requests)
+        if (r.path == path)
+            found.append(r);
+    return found;
+}
+
+void DemoServices::record(const QHttpServerRequest &request)
+{
+    ReceivedRequest r;
+    switch (request.method()) {
+    case QHttpServerRequest::Method::Get: r.method = "GET"; break;
+    case QHttpServerRequest::Method::Post: r.method = "POST"; break;
+    default: r.method = "OTHER"; break;
+    }
+    r.path = request.url().path();
+    r.query = request.url().query();
+    r.body = request.body();
+    r.headers = request.headers();
+    m_requests.append(r);
+}
+
+QVariantMap DemoServices::settings() const
+{
+    const QString base = baseUrl().toString();
+    return {
+        {"NewsPageURL", base + "/news/%@"},
+    };
+}
+
+bool DemoServices::writeSettings(const QString &iniPath) const
+{
+    QSettings file(iniPath, QSettings::IniFormat);
+    const QVariantMap values = settings();
+    for (auto it = values.begin(); it != values.end(); ++it)
+        file.setValue(it.key(), it.value());
+    file.sync();
+    return file.status() == QSettings::NoError;
+}
+
+QString DemoServices::contentDirectory()
+{
+    return QStringLiteral(SLB_SOURCE_DIR "/tools/demo-services/content");
+}
+
+void DemoServices::installRoutes()
+{
+    route<>("/", [](const QHttpServerRequest &) { return QHttpServerResponse("text/plain", "Stoneholm demo services\n"); });
+}
