@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QImage>
+#include <QPixmap>
+#include <QString>
+
+// Named images, found like every read-only data file: the app's resources first, then the language
+// data bundle. The name carries its extension ("Check.png"); nothing is cached.
+class UIImage_Helper final
+{
+public:
+    UIImage_Helper() = delete;
+
+    // A null or empty name, a name found nowhere, or a file that is no picture gives a null image.
+    static QImage imageNamed(const QString &name);
+    static QPixmap pixmapNamed(const QString &name);
+};
