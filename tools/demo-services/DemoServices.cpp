@@ -1,5 +1,7 @@
 #include "tools/demo-services/DemoServices.h"
 
+#include "tools/demo-services/ProbeService.h"
+
 #include <QSettings>
 
 DemoServices::DemoServices(QObject *parent) : QObject(parent)
@@ -57,6 +59,7 @@ QVariantMap DemoServices::settings() const
     const QString base = baseUrl().toString();
     return {
         {"NewsPageURL", base + "/news/%@"},
+        {"ProbePageURL", base + "/probe"},
     };
 }
 
@@ -78,4 +81,5 @@ QString DemoServices::contentDirectory()
 void DemoServices::installRoutes()
 {
     route<>("/", [](const QHttpServerRequest &) { return QHttpServerResponse("text/plain", "Stoneholm demo services\n"); });
+    ProbeService::install(*this);
 }
