@@ -1,0 +1,272 @@
+#include "platform/ui/NavigationController.h"
+
+#include "platform/ui/Geometry.h"
+#include "platform/ui/NavigationBar.h"
+#include "platform/ui/ViewAnimation.h"
+#include "platform/ui/Window.h"
+
+#include <QAbstractAnimation>
+#include <QEvent>
+#include <QWidget>
+
+NavigationController::NavigationController(ViewController *rootViewController, QObject *parent)
+    : ViewController(parent), m_bar(new NavigationBar)
+{
+    connect(m_bar, &NavigationBar::backButtonClicked, this, [this] { popViewController(true); });
+    connect(m_bar, &NavigationBar::barHeightChanged, this, [this] { layoutStack(); });
+    if (rootViewController) {
+        adoptChild(rootViewController);
+        m_stack.append(rootViewController);
+    }
+    m_bar->setItems(items());
+}
+
+NavigationController::~NavigationController()
+{
+    // The bar is the view's child once the view has loaded.
+    if (m_bar && !m_bar->parent())
+        delete m_bar;
+}
+
+NavigationBar *NavigationController::navigationBar() const
+{
+    return m_bar;
+}
+
+void NavigationController::loadView()
+{
+    auto *view = new QWidget;
+    view->resize(Geometry::ScreenWidth, Geometry::ScreenHeight);
+    view->installEventFilter(this);
+    m_bar->setParent(view);
+    m_bar->show();
+    setView(view);
+    layoutStack();
+}
+
+bool NavigationController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == (isViewLoaded() ? view() : nullptr)) {
+        switch (event->type()) {
+        case QEvent::Resize:
+        case QEvent::Move:
+        case QEvent::ParentChange:
+        case QEvent::Show:
+            layoutStack();
+            break;
+        default:
+            break;
+        }
+    }
+    return ViewController::eventFilter(watched, event);
+}
+
+QList<NavigationItem *> NavigationController::items() const
+{
+    QList<NavigationItem *> list;
+    for (const QPointer<ViewController> &controller : m_stack)
+        if (controller)
+            list.append(controller->navigationItem());
+    return list;
+}
+
+QList<ViewController *> NavigationController::viewControllers() const
+{
+    QList<ViewController *> list;
+    for (const QPointer<ViewController> &controller : m_stack)
+        if (controller)
+            list.append(controller);
+    return list;
+}
+
+ViewController *NavigationController::topViewController() const
+{
+    const QList<ViewController *> list = viewControllers();
+    return list.isEmpty() ? nullptr : list.last();
+}
+
+ViewController *NavigationController::visibleViewController() const
+{
+    ViewController *top = topViewController();
+    return top && top->modalViewController() ? top->modalViewController() : top;
+}
+
+QRect NavigationController::contentRect() const
+{
+    if (!isViewLoaded())
+        return {};
+    QWidget *container = const_cast<NavigationController *>(this)->view();
+    const int top = Window::statusBarOverlap(container) + m_bar->barHeight();
+    return QRect(0, top, container->width(), qMax(0, container->height() - top));
+}
+
+void NavigationController::layoutStack()
+{
+    if (!isViewLoaded() || m_transition)
+        return;
+    QWidget *container = view();
+    m_bar->setGeometry(0, Window::statusBarOverlap(container), container->width(), m_bar->barHeight());
+    ViewController *top = topViewController();
+    for (ViewController *controller : viewControllers()) {
+        if (controller != top) {
+            if (controller->isViewLoaded())
+                controller->view()->hide();
+            continue;
+        }
+        QWidget *screen = controller->view();
+        if (screen->parentWidget() != container)
+            screen->setParent(container);
+        screen->setGeometry(contentRect());
+        screen->show();
+    }
+    m_bar->raise();
+}
+
+void NavigationController::finishTransition()
+{
+    ViewAnimation::finish(m_transition);
+}
+
+void NavigationController::release(ViewController *controller)
+{
+    if (controller->isViewLoaded())
+        controller->view()->hide();
+    controller->m_container = nullptr;
+    controller->deleteLater();
+}
+
+void NavigationController::pushViewController(ViewController *controller, bool animated)
+{
+    if (!controller || viewControllers().contains(controller))
+        return;
+    finishTransition();
+    ViewController *previous = topViewController();
+    adoptChild(controller);
+    m_stack.append(controller);
+    m_bar->setItems(items(), animated);
+    if (!isViewLoaded())
+        return;
+
+    QWidget *container = view();
+    const QRect content = contentRect();
+    QWidget *incoming = controller->view();
+    incoming->setParent(container);
+    incoming->setGeometry(content);
+    incoming->show();
+    m_bar->raise();
+
+    const bool onScreen = isAppeared();
+    if (onScreen) {
+        if (previous)
+            previous->beginAppearanceTransition(false, animated);
+        controller->beginAppearanceTransition(true, animated);
+    }
+    QPointer<ViewController> outgoing(previous);
+    QPointer<ViewController> arriving(controller);
+    if (previous && previous->isViewLoaded())
+        ViewAnimation::slide(previous->view(), content.topLeft(), QPoint(-content.width() / 3, content.y()),
+                             animated);
+    m_transition = ViewAnimation::slide(incoming, QPoint(content.width(), content.y()), content.topLeft(),
+                                        animated, [this, outgoing, arriving, onScreen] {
+                                            if (outgoing && outgoing->isViewLoaded())
+                                                outgoing->view()->hide();
+                                            if (onScreen) {
+                                                if (outgoing)
+                                                    outgoing->endAppearanceTransition();
+                                                if (arriving)
+                                                    arriving->endAppearanceTransition();
+                                            }
+                                            m_transition = nullptr;
+                                            layoutStack();
+                                        });
+}
+
+ViewController *NavigationController::popViewController(bool animated)
+{
+    if (viewControllers().size() < 2)
+        return nullptr;
+    finishTransition();
+    ViewController *popped = topViewController();
+    m_stack.removeAll(QPointer<ViewController>(popped));
+    ViewController *top = topViewController();
+    m_bar->setItems(items(), animated);
+    if (!isViewLoaded() || !popped->isViewLoaded()) {
+        release(popped);
+        layoutStack();
+        return popped;
+    }
+
+    QWidget *container = view();
+    const QRect content = contentRect();
+    QWidget *returning = top->view();
+    returning->setParent(container);
+    returning->setGeometry(content);
+    returning->show();
+    popped->view()->raise();
+    m_bar->raise();
+
+    const bool onScreen = isAppeared();
+    if (onScreen) {
+        popped->beginAppearanceTransition(false, animated);
+        top->beginAppearanceTransition(true, animated);
+    }
+    QPointer<ViewController> leaving(popped);
+    QPointer<ViewController> arriving(top);
+    ViewAnimation::slide(returning, QPoint(-content.width() / 3, content.y()), content.topLeft(), animated);
+    m_transition =
+        ViewAnimation::slide(popped->view(), content.topLeft(), QPoint(content.width(), content.y()),
+                             animated, [this, leaving, arriving, onScreen] {
+                                 if (onScreen) {
+                                     if (leaving)
+                                         leaving->endAppearanceTransition();
+                                     if (arriving)
+                                         arriving->endAppearanceTransition();
+                                 }
+                                 if (leaving)
+                                     release(leaving);
+                                 m_transition = nullptr;
+                                 layoutStack();
+                             });
+    return popped;
+}
+
+void NavigationController::popToRootViewController(bool animated)
+{
+    finishTransition();
+    QList<ViewController *> list = viewControllers();
+    while (list.size() > 2) {
+        ViewController *middle = list.takeAt(1);
+        m_stack.removeAll(QPointer<ViewController>(middle));
+        release(middle);
+    }
+    popViewController(animated);
+}
+
+void NavigationController::viewWillAppear(bool animated)
+{
+    ViewController::viewWillAppear(animated);
+    layoutStack();
+    if (ViewController *top = topViewController())
+        top->beginAppearanceTransition(true, animated);
+}
+
+void NavigationController::viewDidAppear(bool animated)
+{
+    ViewController::viewDidAppear(animated);
+    if (ViewController *top = topViewController())
+        top->endAppearanceTransition();
+}
+
+void NavigationController::viewWillDisappear(bool animated)
+{
+    ViewController::viewWillDisappear(animated);
+    if (ViewController *top = topViewController())
+        top->beginAppearanceTransition(false, animated);
+}
+
+void NavigationController::viewDidDisappear(bool animated)
+{
+    ViewController::viewDidDisappear(animated);
+    if (ViewController *top = topViewController())
+        top->endAppearanceTransition();
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+// The app's one 320 x 480 window with the phone's status bar along its top. Views are added on top
+// with their own frames; alerts and sheets lie above everything. A screen whose view is added hears
+// that it appears once the window shows.
+class Window final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Window)
+
+public:
+    explicit Window(QWidget *parent = nullptr);
+    ~Window() override;
+
+    // The window made key last, else the window made last; null when none is alive.
+    static Window *keyWindow();
+    static Window *mainWindow();
+    // How many points of the widget's top lie under the window's status bar (0 to 20).
+    static int statusBarOverlap(const QWidget *widget);
+
+    QRect bounds() const { return rect(); }
+    QRect frame() const { return QRect(QPoint(0, 0), size()); }
+    // The window below the status bar.
+    QRect applicationFrame() const;
+
+    void addSubview(QWidget *view);
+    void makeKeyAndVisible();
+    bool isKeyWindow() const;
+
+    // A picture tiled over the window's background.
+    void setBackgroundPattern(const QImage &tile);
+
+    // For alerts and sheets: a layer covering the whole window, kept above every view.
+    void addOverlay(QWidget *overlay);
+    // Keeps the status bar and the overlays above views added since.
+    void raiseTopLayers();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void appear(QWidget *view);
+
+    QWidget *m_statusBar = nullptr;
+    QList<QPointer<QWidget>> m_overlays;
+};
