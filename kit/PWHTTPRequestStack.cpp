@@ -74,6 +74,12 @@ void PWHTTPRequestStack::addRequest(PWHTTPRequest *request, bool andStartAsync)
     request->setCachePolicy(HttpRequest::DoNotReadFromCache);
     request->setParent(this);
     m_requests.append(request);
+    // Nobody is left to drop a request whose screen went away uncancelled (one whose view never
+    // loaded has no sender id), so it goes once its outcome found no delegate.
+    connect(request, &HttpRequest::completed, this, [this](HttpRequest *done) {
+        if (!done->delegate())
+            takeOut({static_cast<PWHTTPRequest *>(done)});
+    });
     if (!andStartAsync)
         return;
 
@@ -275,10 +281,8 @@ QString PWHTTPRequestStack::loadResponseCacheForURL(const QUrl &url)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    QString text = decoder(file.readAll());
-    if (decoder.hasError())
-        return {};
-    return text.isNull() ? QStringLiteral("") : text;
+    const QString text = decoder(file.readAll());
+    return decoder.hasError() ? QString() : text;
 }
 
 void PWHTTPRequestStack::cacheResponseString(const QString &text, const QUrl &url)
