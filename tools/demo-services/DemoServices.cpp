@@ -1,5 +1,6 @@
 #include "tools/demo-services/DemoServices.h"
 
+#include "tools/demo-services/NewsService.h"
 #include "tools/demo-services/ProbeService.h"
 
 #include <QSettings>
@@ -60,6 +61,11 @@ QVariantMap DemoServices::settings() const
     return {
         {"NewsPageURL", base + "/news/%@"},
         {"ProbePageURL", base + "/probe"},
+        {"NewsBlogBaseURL", base + "/blog"},
+        {"NewsBlogHost", "127.0.0.1"},
+        {"StoreWebPrefix", base + "/store/"},
+        {"StorePageURL", base + "/store/app/stoneholm-lorebook"},
+        {"DevelopmentSitePrefix", QStringLiteral("http://localhost:%1/dev/").arg(m_port)},
     };
 }
 
@@ -82,4 +88,5 @@ void DemoServices::installRoutes()
 {
     route<>("/", [](const QHttpServerRequest &) { return QHttpServerResponse("text/plain", "Stoneholm demo services\n"); });
     ProbeService::install(*this);
+    NewsService::install(*this);
 }

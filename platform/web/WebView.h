@@ -1,0 +1,91 @@
+#pragma once
+
+#include "platform/ui/DelegatePointer.h"
+#include "platform/web/WebViewDelegate.h"
+
+#include <QList>
+#include <QUrl>
+#include <QVariant>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QWebEngineLoadingInfo;
+class QWebEngineProfile;
+class QWebEngineView;
+class WebPage;
+
+// An embedded web view: loads generated markup or an address, evaluates scripts, keeps a history, and
+// asks its delegate before every main-frame navigation.
+class WebView : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(WebView)
+
+public:
+    using NavigationType = WebViewNavigationType;
+
+    explicit WebView(QWidget *parent = nullptr);
+    ~WebView() override;
+
+    // The web engine learns its custom schemes only before the application object exists: main()
+    // (and every test that shows a web view) calls this first.
+    static void registerSchemes();
+    // The app's own off-the-record profile, shared by every web view.
+    static QWebEngineProfile *profile();
+    // Base address of generated pages: the resources folder, so "Style.css" and pictures resolve.
+    static QUrl resourcesBaseURL();
+
+    WebViewDelegate *delegate() const { return m_delegate.get(); }
+    void setDelegate(WebViewDelegate *delegate) { m_delegate = delegate; }
+
+    // Markup is shown with baseURL as its address. Only a local-file base gives the page access to
+    // local files: markup built from text that came from the network must get another base.
+    void loadHTMLString(const QString &html, const QUrl &baseURL);
+    void loadRequest(const QUrl &url);
+    void reload();
+    void goBack();
+    void goForward();
+    bool canGoBack() const;
+    bool canGoForward() const;
+    bool isLoading() const { return m_loading; }
+    // The address of the page shown (the base address for markup); empty while nothing has loaded.
+    QUrl url() const;
+
+    // The result arrives later, on the main thread; it is dropped when the web view is gone by then.
+    void evaluateJavaScript(const QString &script, std::function<void(const QVariant &)> callback = {});
+
+signals:
+    void didStartLoad();
+    void didFinishLoad();
+    void didFailLoad(const QString &error);
+
+private:
+    friend class WebPage;
+
+    bool shouldStartLoad(const QUrl &url, int engineType, bool isMainFrame);
+    void shouldFollowFragmentLink(const QUrl &carrier);
+    void loadingChanged(const QWebEngineLoadingInfo &info);
+    void reportStart(const QUrl &url);
+    void reportFinish();
+    bool isRefused(const QUrl &url) const;
+    void forgetRefused(const QUrl &url);
+    void useLocalFileAccess(bool allowed);
+
+    QWebEngineView *m_view = nullptr;
+    WebPage *m_page = nullptr;
+    DelegatePointer<WebViewDelegate> m_delegate;
+    QString m_pageToken;
+    // The base address of markup handed to the engine and not yet asked about.
+    std::optional<QUrl> m_pendingMarkupBase;
+    // Navigations we let through without asking again: a fragment link the delegate allowed.
+    QList<QUrl> m_approved;
+    // Navigations the delegate refused; the engine still reports their start and abort.
+    QList<QUrl> m_refused;
+    // A start told to the delegate and not yet ended.
+    bool m_loading = false;
+    QUrl m_loadingURL;
+    // The engine is loading for a refused navigation and has not told us of a start we report.
+    bool m_engineLoadingUnreported = false;
+};
