@@ -209,7 +209,14 @@ void SegmentedControl::paintEvent(QPaintEvent *)
     const QColor tint = m_tintColor.isValid()
                             ? m_tintColor
                             : (bar ? Color::fromRGB(109, 132, 162) : Color::fromRGB(255, 255, 255));
-    const QColor selectedTint = bar ? tint.darker(150) : Color::fromRGB(64, 120, 220);
+    // Mixing towards white and black keeps the two states apart even for a very dark tint.
+    const auto mix = [](const QColor &a, const QColor &b, qreal t) {
+        return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t,
+                                a.greenF() + (b.greenF() - a.greenF()) * t,
+                                a.blueF() + (b.blueF() - a.blueF()) * t);
+    };
+    const QColor idleTint = bar ? mix(tint, Qt::white, 0.22) : tint;
+    const QColor selectedTint = bar ? mix(tint, Qt::black, 0.35) : Color::fromRGB(64, 120, 220);
 
     painter.save();
     painter.setClipPath(outline);
@@ -218,11 +225,11 @@ void SegmentedControl::paintEvent(QPaintEvent *)
     for (int i = 0; i < widths.size(); ++i) {
         const QRectF box(x, 0, widths.at(i), height());
         const bool on = i == m_selected || (m_momentary && i == m_pressed);
-        const QColor base = on ? selectedTint : tint;
+        const QColor base = on ? selectedTint : idleTint;
         QLinearGradient shade(box.topLeft(), box.bottomLeft());
-        shade.setColorAt(0, base.lighter(on ? 110 : 135));
+        shade.setColorAt(0, on ? base : mix(base, Qt::white, 0.25));
         shade.setColorAt(0.5, base);
-        shade.setColorAt(1, base.darker(on ? 105 : 112));
+        shade.setColorAt(1, on ? mix(base, Qt::white, 0.08) : mix(base, Qt::black, 0.12));
         painter.fillRect(box, shade);
         if (i > 0) {
             painter.setPen(QPen(tint.darker(bar ? 180 : 140), 1));

@@ -1,6 +1,8 @@
 #include "kit/PWBadge.h"
+#include "kit/PWDynamicIcon.h"
 #include "platform/ui/ActivityIndicator.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -91,6 +93,23 @@ private slots:
         QCOMPARE(badge.view()->width(), 29);
         QTRY_COMPARE(badge.view()->width(), 45);
         QTRY_COMPARE(badge.alpha(), 1.0);
+    }
+
+    void layeredIconStacksFourLayers()
+    {
+        PWDynamicIcon icon;
+        const QList<QWidget *> expected{icon.colourView(), icon.textureImageView(), icon.iconImageView(),
+                                        icon.frameImageView()};
+        QList<QWidget *> order;
+        for (QObject *child : icon.view()->children())
+            if (auto *widget = qobject_cast<QWidget *>(child))
+                order.append(widget);
+        QCOMPARE(order, expected);
+        QCOMPARE(icon.colourView()->geometry(), QRect(1, 1, 35, 34));
+        for (ImageView *layer : {icon.textureImageView(), icon.iconImageView(), icon.frameImageView()}) {
+            QCOMPARE(layer->geometry(), QRect(0, 0, 37, 36));
+            QVERIFY(!layer->image().isNull());
+        }
     }
 };
 
