@@ -1,12 +1,22 @@
+#include "core/StoneholmAppDelegate.h"
+#include "platform/foundation/BundleInfo.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Window.h"
+#include "platform/web/WebView.h"
+
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle("Stoneholm Lorebook");
-    window.setFixedSize(320, 480);
-    window.show();
-    return app.exec();
+    WebView::registerSchemes();
+    QApplication qtApplication(argc, argv);
+    Application &application = Application::sharedApplication();
+
+    StoneholmAppDelegate delegate;
+    auto *window = new Window;
+    window->setWindowTitle(
+        BundleInfo::objectForInfoDictionaryKey(QStringLiteral("CFBundleDisplayName")).toString());
+    delegate.setWindow(window);
+    application.setDelegate(&delegate);
+    return application.run();
 }

@@ -1,0 +1,217 @@
+#include "core/StoneholmAppDelegate.h"
+
+#include "core/AboutViewController.h"
+#include "core/IntegrityFaultViewController.h"
+#include "kit/Edition.h"
+#include "kit/FileSystemHelper.h"
+#include "kit/PWLingusticsManager.h"
+#include "kit/UIImage_Helper.h"
+#include "platform/foundation/Log.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/NavigationBar.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TabBarController.h"
+#include "platform/ui/TabBarItem.h"
+#include "platform/ui/Window.h"
+#include "reference/CategoriesViewController.h"
+#include "reference/MobCategoryViewController.h"
+#include "servers/ServerListViewController.h"
+
+#include <exception>
+
+namespace {
+const QString runCountKey = QStringLiteral("AppRuncount");
+const QString updateBroadcastName = QStringLiteral("UpdateBroadcast");
+const QColor tabTint(46, 33, 29);
+
+// The few guarded handlers log what went wrong and carry on; the steps after the failing one are skipped.
+template <class Steps> void guarded(Steps steps)
+{
+    try {
+        steps();
+    } catch (const std::exception &error) {
+        Log::write(QStringLiteral("ERROR! %1").arg(QString::fromLocal8Bit(error.what())));
+    } catch (...) {
+        Log::write(QStringLiteral("ERROR! unknown exception"));
+    }
+}
+
+QString described(const QString &text)
+{
+    return text.isNull() ? QStringLiteral("(null)") : text;
+}
+} // namespace
+
+StoneholmAppDelegate::StoneholmAppDelegate(QObject *parent) : QObject(parent) {}
+
+StoneholmAppDelegate::~StoneholmAppDelegate()
+{
+    m_categoriesViewController = nullptr;
+    delete m_integrityFaultViewController;
+    delete m_tabBarController;
+    m_window.reset();
+}
+
+void StoneholmAppDelegate::setWindow(Window *window)
+{
+    if (m_window.get() != window)
+        m_window.reset(window);
+}
+
+TabBarController *StoneholmAppDelegate::tabBarController() const
+{
+    return m_tabBarController;
+}
+
+CategoriesViewController *StoneholmAppDelegate::categoriesViewController() const
+{
+    return m_categoriesViewController;
+}
+
+IntegrityFaultViewController *StoneholmAppDelegate::integrityFaultViewController() const
+{
+    return m_integrityFaultViewController;
+}
+
+void StoneholmAppDelegate::setTabBarController(TabBarController *controller)
+{
+    if (m_tabBarController == controller)
+        return;
+    delete m_tabBarController;
+    m_tabBarController = controller;
+    if (controller)
+        controller->setParent(this);
+}
+
+void StoneholmAppDelegate::setCategoriesViewController(CategoriesViewController *controller)
+{
+    m_categoriesViewController = controller;
+}
+
+void StoneholmAppDelegate::setIntegrityFaultViewController(IntegrityFaultViewController *controller)
+{
+    if (m_integrityFaultViewController == controller)
+        return;
+    delete m_integrityFaultViewController;
+    m_integrityFaultViewController = controller;
+    if (controller)
+        controller->setParent(this);
+}
+
+bool StoneholmAppDelegate::didFinishLaunchingWithOptions(Application *, const QVariantMap &)
+{
+    const QString bundleName = FileSystemHelper::getBundleName();
+    const QString bundlePath = FileSystemHelper::dataFilePathInBundleForName(bundleName);
+    Log::write(QStringLiteral("WOW = %1").arg(described(bundlePath)));
+
+    if (!FileSystemHelper::fileExistsAtPath(bundlePath)) {
+        Log::write(QStringLiteral("Language bundle doesn't exist!"));
+        auto *alert = new AlertView(
+            QStringLiteral("Bundle Integrity Fault"),
+            QStringLiteral(
+                "Sorry, some data seems to be missing or corrupt.  Please re-install this app via the App "
+                "Store to fix this issue.\n\nTechnical data:\n{%1}")
+                .arg(described(bundleName)),
+            nullptr, QStringLiteral("Dismiss"));
+        alert->show();
+        setIntegrityFaultViewController(new IntegrityFaultViewController);
+        if (m_window) {
+            QWidget *faultView = m_integrityFaultViewController->view();
+            m_window->addSubview(faultView);
+            faultView->setGeometry(m_window->frame());
+        }
+        return true;
+    }
+
+    if (getLanguage() == QLatin1String("de") &&
+        !PWLingusticsManager::sharedPWLingusticsManager().setLanguage(QStringLiteral("de"))) {
+        auto *alert = new AlertView(QStringLiteral("Language Missing"),
+                                    QStringLiteral("This application will now default to English."), nullptr,
+                                    QStringLiteral("Dismiss"));
+        alert->show();
+    }
+
+    Log::write(QStringLiteral("Docs: %1").arg(FileSystemHelper::dataFilePathInDocuments(QString())));
+    setupTabs();
+    if (m_window)
+        m_window->makeKeyAndVisible();
+    return true;
+}
+
+void StoneholmAppDelegate::setupTabs()
+{
+    if (m_tabBarController && m_tabBarController->isViewLoaded())
+        m_tabBarController->view()->hide();
+    m_categoriesViewController = nullptr;
+
+    PWLingusticsManager &language = PWLingusticsManager::sharedPWLingusticsManager();
+    auto stack = [&language](ViewController *root, const QString &title, const QString &image) {
+        auto *navigation = new NavigationController(root);
+        navigation->tabBarItem()->setTitle(language.translate(title));
+        navigation->tabBarItem()->setImage(UIImage_Helper::imageNamed(image));
+        navigation->navigationBar()->setTintColor(tabTint);
+        return navigation;
+    };
+
+    auto *categories = new CategoriesViewController;
+    categories->setTitle(language.translate(QStringLiteral("Crafting")));
+    m_categoriesViewController = categories;
+    const QList<ViewController *> stacks{
+        stack(categories, QStringLiteral("Crafting"), QStringLiteral("97-puzzle.png")),
+        stack(new MobCategoryViewController, QStringLiteral("Mobs"), QStringLiteral("gloomertab.png")),
+        stack(new ServerListViewController, QStringLiteral("Servers"), QStringLiteral("85-trophy.png")),
+        stack(new AboutViewController, QStringLiteral("News"), QStringLiteral("124-bullhorn.png")),
+    };
+
+    auto *tabs = new TabBarController;
+    setTabBarController(tabs);
+    tabs->setViewControllers(stacks);
+    if (m_window) {
+        tabs->view()->setGeometry(m_window->bounds());
+        m_window->addSubview(tabs->view());
+    }
+
+    NotificationCenter &center = NotificationCenter::defaultCenter();
+    center.removeObserver(this, updateBroadcastName);
+    center.addObserver(this, updateBroadcastName, [this](const Notification &) { updateBroadcast(); });
+
+    if (m_window)
+        m_window->setBackgroundPattern(UIImage_Helper::imageNamed(QStringLiteral("slbbg.png")));
+}
+
+void StoneholmAppDelegate::applicationDidBecomeActive(Application *)
+{
+    guarded([] {
+        UserDefaults &defaults = UserDefaults::standardUserDefaults();
+        defaults.setInteger(defaults.integerForKey(runCountKey) + 1, runCountKey);
+        defaults.synchronize();
+        NotificationCenter::defaultCenter().postNotification(QStringLiteral("ApplicationDidBecomeActive"));
+    });
+}
+
+void StoneholmAppDelegate::updateBroadcast()
+{
+    guarded([this] {
+        QString badge =
+            UserDefaults::standardUserDefaults().objectForKey(QStringLiteral("FeedbackBadge")).toString();
+        if (badge.isEmpty())
+            badge = QString();
+        if (!m_tabBarController)
+            return;
+        const QList<ViewController *> tabs = m_tabBarController->viewControllers();
+        if (tabs.size() > 3)
+            tabs.at(3)->tabBarItem()->setBadgeValue(badge);
+    });
+}
+
+QString StoneholmAppDelegate::getLanguage()
+{
+    return Edition::language();
+}
+
+QString StoneholmAppDelegate::formatDataValue(const QString &value)
+{
+    return Edition::formatDataValue(value);
+}
