@@ -56,13 +56,15 @@ QString imageAddress(const QString &path)
                           : QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
 }
 
-// A file of the language data bundle only, by its full name; null when the bundle lacks it.
-QString bundleFilePath(const QString &name)
+QString languageBundleFolder()
 {
-    if (name.isEmpty() || name.contains(u'/') || name.startsWith(u'.'))
-        return QString();
-    const QString bundle = FileSystemHelper::dataFilePathInBundleForName(FileSystemHelper::getBundleName());
-    if (bundle.isNull())
+    return FileSystemHelper::dataFilePathInBundleForName(FileSystemHelper::getBundleName());
+}
+
+// A file of the language data bundle only, by its full name; null when the bundle lacks it.
+QString fileInBundle(const QString &bundle, const QString &name)
+{
+    if (bundle.isNull() || name.isEmpty() || name.contains(u'/') || name.startsWith(u'.'))
         return QString();
     const QString path = bundle + u'/' + name;
     return QFileInfo::exists(path) ? path : QString();
@@ -78,9 +80,8 @@ QVariantMap readJSONFile(const QString &path)
     return JSONReader::parse(file.readAll()).toMap();
 }
 
-QVariantList readBundleList(const QString &name, const QString &keyPath)
+QVariantList readList(const QString &path, const QString &keyPath)
 {
-    const QString path = bundleFilePath(name);
     if (path.isNull())
         return {};
     return KeyPath::array(readJSONFile(path), keyPath);
@@ -177,6 +178,29 @@ QString ItemPageBuilder::localPathForImage(const QString &name)
     return imageAddress(FileSystemHelper::dataFilePathInBundleForName(name));
 }
 
+QString ItemPageBuilder::pictureAddress(const QString &name) const
+{
+    auto it = m_pictureAddresses.constFind(name);
+    if (it == m_pictureAddresses.constEnd())
+        it = m_pictureAddresses.insert(name, HTMLText::escape(localPathForImage(name)));
+    return *it;
+}
+
+QString ItemPageBuilder::bundleFile(const QString &name) const
+{
+    if (!m_bundleFolder)
+        m_bundleFolder = languageBundleFolder();
+    return fileInBundle(*m_bundleFolder, name);
+}
+
+QString ItemPageBuilder::bundlePictureAddress(const QString &name) const
+{
+    auto it = m_bundlePictureAddresses.constFind(name);
+    if (it == m_bundlePictureAddresses.constEnd())
+        it = m_bundlePictureAddresses.insert(name, HTMLText::escape(imageAddress(bundleFile(name))));
+    return *it;
+}
+
 QString ItemPageBuilder::slotPicture(const QString &slotId) const
 {
     return text(m_recipeItemsDictionary, slotId + QStringLiteral("/img"));
@@ -210,9 +234,9 @@ HTMLObjectPtr ItemPageBuilder::createCraftingGridCell(int cellIndex, const QStri
         return cell;
     const QString picture = slotPicture(slotId);
     if (!picture.isEmpty())
-        cell->addControl(
-            HTMLLiteral::create(QStringLiteral("<img src='") + HTMLText::escape(localPathForImage(picture)) +
-                                QStringLiteral("' onClick=\"") + itemLink(slotId) + QStringLiteral("\" />")));
+        cell->addControl(HTMLLiteral::create(QStringLiteral("<img src='") + pictureAddress((picture)) +
+                                             QStringLiteral("' onClick=\"") + itemLink(slotId) +
+                                             QStringLiteral("\" />")));
     return cell;
 }
 
@@ -246,11 +270,10 @@ HTMLObjectPtr ItemPageBuilder::createCraftingTable() const
                 std::static_pointer_cast<HTMLTableRowCell>(createCraftingGridCell(cell, slotId)));
             if (cell == 4) {
                 auto fire = tableRow->cells().last();
-                fire->addControl(
-                    HTMLLiteral::create(QStringLiteral("<img src='") +
-                                        HTMLText::escape(localPathForImage(QStringLiteral("fire.png"))) +
-                                        QStringLiteral("' onClick=\"") + itemLink(QStringLiteral("242")) +
-                                        QStringLiteral("\" />")));
+                fire->addControl(HTMLLiteral::create(
+                    QStringLiteral("<img src='") + pictureAddress((QStringLiteral("fire.png"))) +
+                    QStringLiteral("' onClick=\"") + itemLink(QStringLiteral("242")) +
+                    QStringLiteral("\" />")));
             }
         }
         table->addRow(tableRow);
@@ -274,7 +297,7 @@ HTMLObjectPtr ItemPageBuilder::createCreatedDiv() const
         created->addStyleKey(QStringLiteral("float"), QStringLiteral("none"));
     }
     auto image = HTMLImage::create();
-    image->setImageName(HTMLText::escape(localPathForImage(field(QStringLiteral("image_file")))));
+    image->setImageName(pictureAddress((field(QStringLiteral("image_file")))));
     created->addControl(image);
 
     const QString quantity = text(m_recipeDictionary, QStringLiteral("quantity_produces"));
@@ -337,8 +360,7 @@ HTMLObjectPtr ItemPageBuilder::createBrewingDiv(const QVariantMap &recipe, bool 
     slotTable->setClassName(QStringLiteral("brewingTable"));
     const auto slotCell = [this](const QString &slotId, const QString &className) {
         auto cell = HTMLTableRowCell::create();
-        cell->setCellValue(QStringLiteral("<img src='") +
-                           HTMLText::escape(localPathForImage(slotPicture(slotId))) +
+        cell->setCellValue(QStringLiteral("<img src='") + pictureAddress((slotPicture(slotId))) +
                            QStringLiteral("' onClick=\"") + itemLink(slotId) +
                            QStringLiteral("\" alt='' class='") + className + QStringLiteral("'/>"));
         return cell;
@@ -518,9 +540,9 @@ HTMLObjectPtr ItemPageBuilder::createSummaryDiv() const
     return shownAny ? summary : HTMLDiv::create();
 }
 
-QString ItemPageBuilder::produceHeartString(float value, const QString &graphic)
+QString ItemPageBuilder::produceHeartString(float value, const QString &graphic) const
 {
-    const QString picture = HTMLText::escape(localPathForImage(graphic));
+    const QString picture = pictureAddress((graphic));
     if (useCountForm(value))
         return countForm(picture, QStringLiteral("heart"), value);
     const float whole = std::floor(value);
@@ -529,15 +551,14 @@ QString ItemPageBuilder::produceHeartString(float value, const QString &graphic)
     for (int i = 0; i < int(whole); ++i)
         hearts += QStringLiteral("<img src='") + picture + QStringLiteral("' class='heart' />&nbsp;");
     if (fraction == 0.5f)
-        hearts += QStringLiteral("<img src='") +
-                  HTMLText::escape(localPathForImage(QStringLiteral("Half") + graphic)) +
+        hearts += QStringLiteral("<img src='") + pictureAddress(QStringLiteral("Half") + graphic) +
                   QStringLiteral("' class='heart' />&nbsp;");
     return hearts;
 }
 
-QString ItemPageBuilder::produceArmourString(float value)
+QString ItemPageBuilder::produceArmourString(float value) const
 {
-    const QString picture = HTMLText::escape(localPathForImage(QStringLiteral("Armour.png")));
+    const QString picture = pictureAddress((QStringLiteral("Armour.png")));
     if (useCountForm(value))
         return countForm(picture, QStringLiteral("armour"), value);
     const float whole = std::floor(value);
@@ -546,8 +567,7 @@ QString ItemPageBuilder::produceArmourString(float value)
     for (int i = 0; i < int(whole); ++i)
         armour += QStringLiteral("<img src='") + picture + QStringLiteral("' class='armour' />&nbsp;");
     if (fraction == 0.5f)
-        armour += QStringLiteral("<img src='") +
-                  HTMLText::escape(localPathForImage(QStringLiteral("HalfArmour.png"))) +
+        armour += QStringLiteral("<img src='") + pictureAddress((QStringLiteral("HalfArmour.png"))) +
                   QStringLiteral("'  class='armour' />&nbsp;");
     return armour;
 }
@@ -568,9 +588,10 @@ HTMLObjectPtr ItemPageBuilder::createDropsDiv() const
         return createMobDropsDiv();
 
     const QString mobId = field(QStringLiteral("id"));
-    const QVariantList drops = mobId.isEmpty() ? QVariantList()
-                                               : readBundleList(QStringLiteral("drop_mob_%1.dat").arg(mobId),
-                                                                QStringLiteral("data/itemsmobs"));
+    const QVariantList drops = mobId.isEmpty()
+                                   ? QVariantList()
+                                   : readList(bundleFile(QStringLiteral("drop_mob_%1.dat").arg(mobId)),
+                                              QStringLiteral("data/itemsmobs"));
     if (drops.isEmpty())
         return HTMLDiv::create();
     QList<HTMLObjectPtr> entries;
@@ -591,8 +612,8 @@ HTMLObjectPtr ItemPageBuilder::createMobDropsDiv() const
 {
     const QString name = QStringLiteral("drop_item_%1.dat").arg(field(QStringLiteral("id")));
     QVariantList drops;
-    if (!bundleFilePath(name).isNull()) {
-        drops = readBundleList(name, QStringLiteral("data/itemsmobs"));
+    if (const QString path = bundleFile(name); !path.isNull()) {
+        drops = readList(path, QStringLiteral("data/itemsmobs"));
     } else {
         const QString general = FileSystemHelper::dataFilePathInBundleForName(name);
         Log::write(QStringLiteral("ERROR - drop file missing (%1) DF: %2")
@@ -614,9 +635,10 @@ HTMLObjectPtr ItemPageBuilder::createMobDropsDiv() const
 HTMLObjectPtr ItemPageBuilder::createReverseDiv() const
 {
     const QString itemId = field(QStringLiteral("id"));
-    const QVariantList reverse = itemId.isEmpty() ? QVariantList()
-                                                  : readBundleList(QStringLiteral("i_r_%1.dat").arg(itemId),
-                                                                   QStringLiteral("data/reverse"));
+    const QVariantList reverse =
+        itemId.isEmpty()
+            ? QVariantList()
+            : readList(bundleFile(QStringLiteral("i_r_%1.dat").arg(itemId)), QStringLiteral("data/reverse"));
     if (reverse.isEmpty())
         return HTMLDiv::create();
     QList<HTMLObjectPtr> entries;
@@ -657,8 +679,7 @@ HTMLObjectPtr ItemPageBuilder::createListEntry(const QString &link, const QStrin
         entry->addStyleKey(QStringLiteral("border-bottom"), QStringLiteral("0px none !important;"));
 
     QString contents =
-        QStringLiteral("<table><tr><td><img src='") +
-        HTMLText::escape(imageAddress(bundleFilePath(picture))) +
+        QStringLiteral("<table><tr><td><img src='") + bundlePictureAddress(picture) +
         QStringLiteral("' alt='' class='drop_item_image'/></td><td><div class='drop_item_title'>") +
         HTMLText::escape(name) + QStringLiteral("</div>");
     if (drop) {
@@ -681,7 +702,7 @@ HTMLObjectPtr ItemPageBuilder::createListEntry(const QString &link, const QStrin
 
 QVariantMap ItemPageBuilder::itemWithItemId(const QString &itemId)
 {
-    const QString path = bundleFilePath(QStringLiteral("i_%1.dat").arg(itemId));
+    const QString path = fileInBundle(languageBundleFolder(), QStringLiteral("i_%1.dat").arg(itemId));
     if (path.isNull())
         return {};
     return KeyPath::dictionary(readJSONFile(path), QStringLiteral("data/item/Item"));

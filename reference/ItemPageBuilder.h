@@ -2,9 +2,12 @@
 
 #include "kit/HTMLPage.h"
 
+#include <QHash>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
+
+#include <optional>
 
 // Builds the HTML page of one item or creature record: the crafting grid, furnace or brewing
 // stands, the ingredients, the summary, the description, the drops and the recipes that use the
@@ -56,8 +59,8 @@ public:
 
     // Rows of pictures for a value in hearts (or another graphic), halves included; values above
     // ten show one picture and the count.
-    static QString produceHeartString(float value, const QString &graphic = QStringLiteral("Heart.png"));
-    static QString produceArmourString(float value);
+    QString produceHeartString(float value, const QString &graphic = QStringLiteral("Heart.png")) const;
+    QString produceArmourString(float value) const;
 
     // The item fields ("data/item/Item") of an item file of the language data bundle, or empty.
     static QVariantMap itemWithItemId(const QString &itemId);
@@ -69,6 +72,10 @@ public:
     static bool readsAsTrue(const QString &text);
 
 private:
+    // Lookups are remembered for one build: a page names the same pictures many times.
+    QString pictureAddress(const QString &name) const;
+    QString bundlePictureAddress(const QString &name) const;
+    QString bundleFile(const QString &name) const;
     HTMLObjectPtr createCraftingGridCell(int cellIndex, const QString &slotId) const;
     QString slotPicture(const QString &slotId) const;
     QString slotName(const QString &slotId) const;
@@ -82,4 +89,7 @@ private:
     QVariantMap m_recipeItemsDictionary;
     QVariantList m_otherRecipes;
     int m_totalRecipes = 0;
+    mutable QHash<QString, QString> m_pictureAddresses;
+    mutable QHash<QString, QString> m_bundlePictureAddresses;
+    mutable std::optional<QString> m_bundleFolder;
 };

@@ -319,7 +319,7 @@ void tst_ItemPageBuilder::hearts()
         if (half)
             expected += "<img src='" + address("Half" + graphic) + "' class='heart' />&nbsp;";
     }
-    QCOMPARE(ItemPageBuilder::produceHeartString(value, graphic), expected);
+    QCOMPARE(ItemPageBuilder(QVariantMap(), QString()).produceHeartString(value, graphic), expected);
 }
 
 void tst_ItemPageBuilder::armour_data()
@@ -341,7 +341,7 @@ void tst_ItemPageBuilder::armour()
     QFETCH(int, whole);
     QFETCH(bool, half);
     QFETCH(QString, count);
-    const QString markup = ItemPageBuilder::produceArmourString(value);
+    const QString markup = ItemPageBuilder(QVariantMap(), QString()).produceArmourString(value);
     if (value > 1e30f) {
         QCOMPARE(markup.count("<img"), 1);
         return;
