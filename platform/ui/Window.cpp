@@ -64,6 +64,9 @@ Window::Window(QWidget *parent) : QWidget(parent)
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);
     setAutoFillBackground(true);
+    // A phone opens no keyboard until a field is tapped: the window holds the focus itself, so that
+    // activation does not hand it to the first text field.
+    setFocusPolicy(Qt::TabFocus);
     m_statusBar = new StatusBar(this);
     m_statusBar->setGeometry(0, 0, width(), Geometry::StatusBarHeight);
     s_mainWindow = this;
@@ -158,6 +161,8 @@ void Window::raiseTopLayers()
 void Window::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    if (!focusWidget())
+        setFocus(Qt::OtherFocusReason);
     for (QObject *child : children())
         if (auto *view = qobject_cast<QWidget *>(child); view && !view->isHidden())
             appear(view);
