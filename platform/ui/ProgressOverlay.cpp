@@ -3,6 +3,7 @@
 #include "platform/ui/ActivityIndicator.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/ViewAnimation.h"
+#include "platform/ui/Window.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -171,6 +172,9 @@ void ProgressOverlay::showAnimated(bool animated)
         setGeometry(parentWidget()->rect());
     layoutBox();
     raise();
+    // Over the window, alerts and the status bar stay above it.
+    if (auto *window = qobject_cast<Window *>(parentWidget()))
+        window->raiseTopLayers();
     QWidget::show();
     ViewAnimation::fade(this, 0.0, 1.0, animated);
 }

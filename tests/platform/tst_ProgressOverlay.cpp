@@ -1,5 +1,7 @@
 #include "platform/ui/ActivityIndicator.h"
+#include "platform/ui/AlertView.h"
 #include "platform/ui/ProgressOverlay.h"
+#include "platform/ui/Window.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QtTest>
@@ -23,6 +25,19 @@ private slots:
         view.resize(320, 416);
         QCOMPARE(overlay->geometry(), view.rect());
         QVERIFY(view.rect().contains(overlay->boxRect()));
+    }
+
+    void windowOverlayStaysBelowAlerts()
+    {
+        TestEnvironment env;
+        Window window;
+        auto *alert = new AlertView("Saved", QString(), nullptr, "OK");
+        alert->show();
+        auto *overlay = new ProgressOverlay(&window);
+        overlay->showAnimated(false);
+        const QObjectList stacking = window.children();
+        QVERIFY(stacking.indexOf(overlay) < stacking.indexOf(alert->overlay()));
+        alert->dismissWithClickedButtonIndex(0, false);
     }
 
     void customViewReplacesTheSpinner()
