@@ -10,6 +10,7 @@
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
+#include "platform/ui/ShareSheet.h"
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/Window.h"
 #include "platform/web/WebView.h"
@@ -17,7 +18,6 @@
 #include "tests/support/WebTestSupport.h"
 #include "tools/demo-services/DemoServices.h"
 
-#include <QClipboard>
 #include <QtTest>
 
 namespace {
@@ -77,8 +77,11 @@ private:
             QCOMPARE(sheet->title(), QString(AboutViewController::ShareTitle));
             QCOMPARE(sheet->buttonTitles(),
                      QStringList({"Copy Link", "Mail Link", "Open in Browser", "Cancel"}));
-            QVERIFY(sheet->pressButton(0));
-            QTRY_COMPARE(QGuiApplication::clipboard()->text(), BundleInfo::setting("StorePageURL"));
+            auto *share = m_about->findChild<ShareSheet *>();
+            QVERIFY(share);
+            QCOMPARE(share->link(), QUrl(BundleInfo::setting("StorePageURL")));
+            QVERIFY(sheet->pressButton(sheet->cancelButtonIndex()));
+            QTRY_VERIFY(ActionSheet::visibleSheets().isEmpty());
             break;
         }
         case Route::InPlace:

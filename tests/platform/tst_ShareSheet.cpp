@@ -41,20 +41,19 @@ private slots:
     void buttonsActOnTheLink_data()
     {
         QTest::addColumn<int>("button");
-        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<bool>("copied");
         QTest::addColumn<QString>("opened");
         const QString link = "http://apps.store.example/app/lorebook";
-        QTest::newRow("copy") << int(ShareSheet::CopyLink) << link << "";
-        QTest::newRow("mail") << int(ShareSheet::MailLink) << "before"
+        QTest::newRow("copy") << int(ShareSheet::CopyLink) << true << "";
+        QTest::newRow("mail") << int(ShareSheet::MailLink) << false
                               << ShareSheet::mailURL(QUrl(link), "Lorebook").toString(QUrl::FullyEncoded);
-        QTest::newRow("browser") << int(ShareSheet::OpenInBrowser) << "before" << link;
-        QTest::newRow("cancel") << int(ShareSheet::Cancel) << "before"
-                                << "";
+        QTest::newRow("browser") << int(ShareSheet::OpenInBrowser) << false << link;
+        QTest::newRow("cancel") << int(ShareSheet::Cancel) << false << "";
     }
     void buttonsActOnTheLink()
     {
         QFETCH(int, button);
-        QFETCH(QString, clipboard);
+        QFETCH(bool, copied);
         QFETCH(QString, opened);
         TestEnvironment env;
         Window window;
@@ -62,7 +61,9 @@ private slots:
         Application &application = Application::sharedApplication();
         application.setRecordsOpenedURLs(true);
         application.clearOpenedURLs();
-        QGuiApplication::clipboard()->setText("before");
+        // The display's clipboard is shared with other programs: only what this one owns counts.
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        clipboard->clear();
 
         QPointer<ShareSheet> share =
             new ShareSheet(QUrl("http://apps.store.example/app/lorebook"), "Lorebook");
@@ -77,7 +78,9 @@ private slots:
         QVERIFY(share->actionSheet()->pressButton(button));
         QTRY_VERIFY(share.isNull());
         QCOMPARE(finished.size(), 1);
-        QTRY_COMPARE(QGuiApplication::clipboard()->text(), clipboard);
+        QCOMPARE(clipboard->ownsClipboard(), copied);
+        if (copied)
+            QCOMPARE(clipboard->text(), QString("http://apps.store.example/app/lorebook"));
         QStringList openedTexts;
         for (const QUrl &url : application.openedURLs())
             openedTexts.append(url.toString(QUrl::FullyEncoded));

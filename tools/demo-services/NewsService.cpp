@@ -4,13 +4,14 @@
 
 namespace {
 const char *const PageStyle = R"(
-body { margin: 0; background: #efe9e1; color: #2e211d; font: 15px/1.45 "DejaVu Sans", sans-serif; }
+body { margin: 0; background: #efe9e1; color: #2e211d; font: 14px/1.4 "DejaVu Sans", sans-serif; }
+::-webkit-scrollbar { width: 0; }
 header { background: linear-gradient(#5b4437, #2e211d); color: #f6efe6; padding: 14px 16px 12px; }
-header h1 { margin: 0; font-size: 20px; letter-spacing: 0.5px; }
+header h1 { margin: 0; font-size: 19px; letter-spacing: 0.5px; }
 header p { margin: 2px 0 0; font-size: 12px; color: #d8c8b6; }
 article { background: #fffdf9; margin: 12px; padding: 12px 14px; border-radius: 8px;
           box-shadow: 0 1px 3px rgba(46, 33, 29, 0.25); }
-article h2 { margin: 0 0 2px; font-size: 17px; color: #5b2f1c; }
+article h2 { margin: 0 0 2px; font-size: 16px; color: #5b2f1c; }
 article h2 a { color: inherit; text-decoration: none; }
 .date { font-size: 11px; color: #8a7768; margin-bottom: 6px; }
 a { color: #8c3b17; }
