@@ -1,9 +1,14 @@
 #include "kit/PWBaseViewController.h"
 
+#include "kit/FileSystemHelper.h"
+#include "kit/PWHTTPRequest.h"
+#include "kit/PWHTTPRequestStack.h"
 #include "kit/UIImage_Helper.h"
+#include "platform/foundation/BundleInfo.h"
 #include "platform/foundation/DelayedCall.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Log.h"
+#include "platform/net/Base64.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationBar.h"
@@ -13,6 +18,7 @@
 #include "platform/ui/Window.h"
 
 #include <QColor>
+#include <QDateTime>
 
 namespace {
 const QString removeHudName = QStringLiteral("kRemoveHud");
@@ -246,4 +252,169 @@ void PWBaseViewController::postNotification(const QString &name)
 
 // ---- Request road --------------------------------------------------------------------------------
 
-void PWBaseViewController::cancelAllRequests() {}
+namespace {
+void setStoredText(HttpRequest *request, const QString &text)
+{
+    request->setRawResponseData(text.toUtf8());
+    request->setResponseEncoding(QStringConverter::Utf8);
+}
+
+QString requestID(HttpRequest *request)
+{
+    const auto *road = qobject_cast<PWHTTPRequest *>(request);
+    return road ? road->requestIdentification() : QString();
+}
+} // namespace
+
+void PWBaseViewController::startRequest(HttpRequest *request)
+{
+    startRequest(request, QString());
+}
+
+void PWBaseViewController::startRequest(HttpRequest *request, const QString &hudTitle)
+{
+    startRequest(request, hudTitle, false);
+}
+
+void PWBaseViewController::startRequest(HttpRequest *request, bool loadFromCacheOnFail)
+{
+    startRequest(request, QString(), loadFromCacheOnFail);
+}
+
+void PWBaseViewController::startRequest(HttpRequest *request, const QString &hudTitle,
+                                        bool loadFromCacheOnFail)
+{
+    startRequest(request, hudTitle, loadFromCacheOnFail, -1.0f);
+}
+
+void PWBaseViewController::startRequest(HttpRequest *request, float forceUseCacheForDataYoungerThan)
+{
+    startRequest(request, QString(), false, forceUseCacheForDataYoungerThan);
+}
+
+void PWBaseViewController::startRequest(HttpRequest *request, bool loadFromCacheOnFail,
+                                        float forceUseCacheForDataYoungerThan)
+{
+    startRequest(request, QString(), loadFromCacheOnFail, forceUseCacheForDataYoungerThan);
+}
+
+void PWBaseViewController::startRequest(HttpRequest *request, const QString &hudTitle,
+                                        bool loadFromCacheOnFail, float forceUseCacheForDataYoungerThan)
+{
+    auto *road = qobject_cast<PWHTTPRequest *>(request);
+    if (!road) {
+        Log::write(
+            QStringLiteral("(!) Error - can not call startRequest on %1 object, use PWHTTPRequest instead.")
+                .arg(QString::fromLatin1(request ? request->metaObject()->className() : "nil")));
+        return;
+    }
+    const QString displayName =
+        BundleInfo::objectForInfoDictionaryKey(QStringLiteral("CFBundleDisplayName")).toString();
+    if (!road->preventDiagnosticInfo()) {
+        road->addPostValue(
+            BundleInfo::objectForInfoDictionaryKey(QStringLiteral("CFBundleVersion")).toString(),
+            QStringLiteral("_bundle"));
+        road->addPostValue(displayName, QStringLiteral("_name"));
+        road->addPostValue(Device::identifier(), QStringLiteral("_udid"));
+        road->addPostValue(Device::systemVersion(), QStringLiteral("_system"));
+        road->addPostValue(Device::model(), QStringLiteral("_model"));
+    }
+    road->addPostValue(Base64::encode(displayName.toUtf8()), QStringLiteral("_l"));
+    if (!hudTitle.isNull()) {
+        showHud(hudTitle);
+        road->setHideHUD(true);
+    }
+    road->setDelegate(this);
+    road->setDidStartCallback([this](HttpRequest *r) { pwHttpRequestStarted(r); });
+    road->setDidFinishCallback([this](HttpRequest *r) { pwHttpRequestFinished(r); });
+    road->setDidFailCallback([this](HttpRequest *r) { pwHttpRequestFailed(r); });
+    road->setSenderUniqueID(m_uniqueID);
+    road->setLoadFromCacheOnFailure(loadFromCacheOnFail);
+
+    PWHTTPRequestStack &stack = PWHTTPRequestStack::sharedPWHTTPRequestStack();
+    if (forceUseCacheForDataYoungerThan != -1.0f &&
+        stack.isCacheWithinCachePeriod(road->url(), forceUseCacheForDataYoungerThan)) {
+        const QString stored = stack.loadResponseCacheForURL(road->url());
+        if (!stored.isNull()) {
+            setStoredText(road, stored);
+            road->setDefaultResponseEncoding(QStringConverter::Utf8);
+            // Never queued: once answered it is nobody's.
+            const QPointer<PWHTTPRequest> answered(road);
+            pwHttpRequestFinished(road);
+            if (answered)
+                answered->deleteLater();
+            return;
+        }
+        FileSystemHelper::deleteFile(stack.getCachePathforURL(road->url()));
+    }
+    stack.addRequest(road, true);
+}
+
+void PWBaseViewController::pwHttpRequestStarted(HttpRequest *request)
+{
+    requestStarted(request);
+}
+
+// The hooks may destroy this screen (its teardown then cancels its requests), so nothing after a
+// hook touches the screen.
+void PWBaseViewController::pwHttpRequestFinished(HttpRequest *request)
+{
+    hideHud();
+    PWHTTPRequestStack &stack = PWHTTPRequestStack::sharedPWHTTPRequestStack();
+    stack.cacheResponseString(request->responseString(), request->url());
+    const QString id = requestID(request);
+    requestFinished(request);
+    stack.removeRequestWithID(id);
+}
+
+void PWBaseViewController::pwHttpRequestFailed(HttpRequest *request)
+{
+    hideHud();
+    PWHTTPRequestStack &stack = PWHTTPRequestStack::sharedPWHTTPRequestStack();
+    const QString stored = stack.loadResponseCacheForURL(request->url());
+    const auto *road = qobject_cast<PWHTTPRequest *>(request);
+    const QString id = requestID(request);
+    if (road && road->loadFromCacheOnFailure() && !stored.isNull()) {
+        setStoredText(request, stored);
+        requestFinished(request);
+    } else {
+        Log::write(QStringLiteral("Failed %1").arg(request->responseStatusCode()));
+        requestFailed(request);
+    }
+    stack.removeRequestWithID(id);
+}
+
+void PWBaseViewController::loadDataFromCache(HttpRequest *request, const QUrl &)
+{
+    const QString stored =
+        PWHTTPRequestStack::sharedPWHTTPRequestStack().loadResponseCacheForURL(request->url());
+    if (!stored.isNull()) {
+        setStoredText(request, stored);
+        requestFinished(request);
+    } else {
+        Log::write(QStringLiteral("Failed %1").arg(request->responseStatusCode()));
+        requestFailed(request);
+    }
+}
+
+bool PWBaseViewController::isCacheWithinExpiration(const QString &url, float youthLength)
+{
+    const QDateTime cached = PWHTTPRequestStack::sharedPWHTTPRequestStack().getForDateCacheForURL(QUrl(url));
+    Log::write(QStringLiteral("The cache date is: %1")
+                   .arg(cached.isValid() ? cached.toString(Qt::ISODate) : "(null)"));
+    if (!cached.isValid())
+        return false;
+    const QDateTime proposed = cached.addMSecs(qint64(double(youthLength) * 1000.0));
+    Log::write(QStringLiteral("Proposed date: %1").arg(proposed.toString(Qt::ISODate)));
+    if (proposed > QDateTime::currentDateTime()) {
+        Log::write(QStringLiteral("Now is less than the cache"));
+        return true;
+    }
+    Log::write(QStringLiteral("Now is later than the cache"));
+    return false;
+}
+
+void PWBaseViewController::cancelAllRequests()
+{
+    PWHTTPRequestStack::sharedPWHTTPRequestStack().removeRequestsForSenderID(m_uniqueID);
+}

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "kit/PWHTTPRequestDelegate.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/net/HttpRequestDelegate.h"
 #include "platform/ui/ProgressOverlay.h"
 #include "platform/ui/ViewController.h"
 
@@ -13,7 +15,7 @@
 // a time (over the screen or the window), the screen's look (tiled background, bar tint, modal title
 // and cancel button), modal presentation inside a new navigation stack, delayed closing and popping,
 // and small notification helpers.
-class PWBaseViewController : public ViewController
+class PWBaseViewController : public ViewController, public HttpRequestDelegate, public PWHTTPRequestDelegate
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PWBaseViewController)
@@ -76,6 +78,46 @@ public:
     void postNotification(const QString &name);
 
     // ---- Request road ------------------------------------------------------------------------
+    // A screen sends a PWHTTPRequest (made with new) through startRequest() and hears the outcome
+    // through the hooks requestStarted(), requestFinished() (any HTTP answer, or stored text) and
+    // requestFailed() of HttpRequestDelegate, on the main thread. The road takes the request over:
+    // it appends the diagnostic fields ("_l" last), stamps it with uniqueID(), and queues it in the
+    // request stack. A duration other than -1 lets a stored response younger than that answer at
+    // once, inside the call. A request of another type is refused (logged) and stays the caller's.
+    void startRequest(HttpRequest *request);
+    void startRequest(HttpRequest *request, const QString &hudTitle);
+    void startRequest(HttpRequest *request, bool loadFromCacheOnFail);
+    void startRequest(HttpRequest *request, const QString &hudTitle, bool loadFromCacheOnFail);
+    void startRequest(HttpRequest *request, float forceUseCacheForDataYoungerThan);
+    void startRequest(HttpRequest *request, bool loadFromCacheOnFail, float forceUseCacheForDataYoungerThan);
+    void startRequest(HttpRequest *request, const QString &hudTitle, bool loadFromCacheOnFail,
+                      float forceUseCacheForDataYoungerThan);
+    // A literal title must not turn into the fallback flag.
+    void startRequest(HttpRequest *request, const char *hudTitle)
+    {
+        startRequest(request, QString::fromUtf8(hudTitle));
+    }
+    void startRequest(HttpRequest *request, const char *hudTitle, bool loadFromCacheOnFail)
+    {
+        startRequest(request, QString::fromUtf8(hudTitle), loadFromCacheOnFail);
+    }
+    void startRequest(HttpRequest *request, const char *hudTitle, bool loadFromCacheOnFail,
+                      float forceUseCacheForDataYoungerThan)
+    {
+        startRequest(request, QString::fromUtf8(hudTitle), loadFromCacheOnFail,
+                     forceUseCacheForDataYoungerThan);
+    }
+
+    // What the HTTP client reports for the road's requests.
+    void pwHttpRequestStarted(HttpRequest *request);
+    void pwHttpRequestFinished(HttpRequest *request);
+    void pwHttpRequestFailed(HttpRequest *request);
+
+    // Answers the request from the stored text of its own URL (the URL argument is not used).
+    void loadDataFromCache(HttpRequest *request, const QUrl &forURL);
+    // Whether the time-stamp file of the URL is younger than the given seconds.
+    bool isCacheWithinExpiration(const QString &url, float youthLength);
+
     // Cancels and drops every request of this screen, waiting or in flight; the teardown calls it.
     void cancelAllRequests();
     // ---- End of request road -----------------------------------------------------------------
