@@ -350,6 +350,18 @@ void TableView::reloadData()
     update();
 }
 
+void TableView::relayout()
+{
+    // Before the first load there is nothing to move; the load measures everything.
+    if (m_needsReload)
+        return;
+    computeLayout();
+    if (!m_dragging)
+        m_offset = qMax(minimumOffset(), qMin(m_offset, maximumOffset()));
+    layoutContent();
+    update();
+}
+
 void TableView::dropAllViews()
 {
     const QList<TableViewCell *> cells = m_visibleCells.values();
@@ -720,19 +732,19 @@ void TableView::setAllowsSelection(bool allows)
 void TableView::setRowHeight(qreal height)
 {
     m_rowHeight = qMax<qreal>(0, height);
-    m_needsReload = true;
+    relayout();
 }
 
 void TableView::setSectionHeaderHeight(qreal height)
 {
     m_sectionHeaderHeight = height;
-    m_needsReload = true;
+    relayout();
 }
 
 void TableView::setSectionFooterHeight(qreal height)
 {
     m_sectionFooterHeight = height;
-    m_needsReload = true;
+    relayout();
 }
 
 void TableView::setTableHeaderView(QWidget *view)
@@ -765,10 +777,7 @@ void TableView::setTableFooterView(QWidget *view)
         view->setParent(this);
         view->show();
     }
-    if (!m_needsReload) {
-        computeLayout();
-        layoutContent();
-    }
+    relayout();
 }
 
 void TableView::addSubview(QWidget *view)

@@ -160,6 +160,7 @@ private:
     };
 
     void computeLayout();
+    void relayout();
     void layoutContent();
     void placeCell(const IndexPath &path);
     void recycleCell(TableViewCell *cell);

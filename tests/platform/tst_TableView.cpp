@@ -123,6 +123,21 @@ private slots:
         QCOMPARE(table.dequeueReusableCellWithIdentifier("Other"), nullptr);
     }
 
+    void rowHeightChangeMovesTheRowsInSight()
+    {
+        Rows rows;
+        rows.counts = {30};
+        TableView table;
+        table.setDataSource(&rows);
+        show(table);
+        QCOMPARE(table.visibleCells().size(), 10);
+        table.setRowHeight(60);
+        QCOMPARE(table.visibleCells().size(), 7);
+        QCOMPARE(table.cellForRowAtIndexPath(IndexPath::indexPathForRow(1, 0))->geometry(),
+                 QRect(0, 60, 320, 60));
+        QCOMPARE(table.contentHeight(), 30 * 60.0);
+    }
+
     void sectionGeometry_data()
     {
         QTest::addColumn<TableView::Style>("style");
