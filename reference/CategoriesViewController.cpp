@@ -1,15 +1,339 @@
 #include "reference/CategoriesViewController.h"
 
+#include "kit/Edition.h"
+#include "kit/FileSystemHelper.h"
+#include "kit/KeyPath.h"
+#include "kit/PWLingusticsManager.h"
+#include "kit/SCCell.h"
+#include "kit/UIImage_Helper.h"
+#include "platform/foundation/JSONReader.h"
+#include "platform/foundation/Log.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/SearchBar.h"
+#include "platform/ui/SearchDisplayController.h"
+#include "platform/ui/SegmentedControl.h"
+#include "platform/ui/TableView.h"
+#include "reference/ItemManager.h"
+#include "reference/ItemSearchIndex.h"
+#include "reference/ItemViewController.h"
+#include "reference/ItemsViewController.h"
+#include "reference/ReferenceCell.h"
+
 #include "ui_CategoriesView.h"
+
+#include <QFile>
+
+namespace {
+
+QString translate(const QString &text)
+{
+    return PWLingusticsManager::sharedPWLingusticsManager().translate(text);
+}
+
+bool isPotionCategory(const QString &id)
+{
+    return id == QLatin1String("18") || id == QLatin1String("19");
+}
+
+// A whole data file as text; null when there is no file.
+QByteArray readText(const QString &path)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+} // namespace
 
 CategoriesViewController::CategoriesViewController(QObject *parent) : UIViewControllerWithAd(parent) {}
 
 CategoriesViewController::~CategoriesViewController() = default;
+
+TableView *CategoriesViewController::itemsTableView() const
+{
+    return m_ui ? m_ui->itemsTableView : nullptr;
+}
+
+SearchBar *CategoriesViewController::searchBar() const
+{
+    return m_ui ? m_ui->searchBar : nullptr;
+}
+
+QVariantList CategoriesViewController::searchItems() const
+{
+    return m_searchIndex ? m_searchIndex->entries() : QVariantList();
+}
 
 void CategoriesViewController::loadView()
 {
     auto *view = new QWidget;
     m_ui = std::make_unique<Ui::CategoriesView>();
     m_ui->setupUi(view);
+    m_ui->itemsTableView->setDataSource(this);
+    m_ui->itemsTableView->setDelegate(this);
+    // No rules under the last row.
+    auto *footer = new QWidget;
+    footer->resize(320, 0);
+    m_ui->itemsTableView->setTableFooterView(footer);
+    // The search bar heads the list and scrolls with it.
+    m_ui->itemsTableView->setTableHeaderView(m_ui->searchBar);
+    m_searchDisplay = new SearchDisplayController(m_ui->searchBar, view, this);
+    m_searchDisplay->setDelegate(this);
+    m_searchDisplay->setSearchResultsDataSource(this);
+    m_searchDisplay->setSearchResultsDelegate(this);
     setView(view);
+}
+
+void CategoriesViewController::viewDidLoad()
+{
+    TableView *table = m_ui->itemsTableView;
+    table->setBackgroundColor(QColor(0, 0, 0, 0));
+    table->setOpaque(false);
+
+    m_ui->searchBar->setPlaceholder(translate(QStringLiteral("Search")));
+    m_ui->searchBar->setCancelButtonTitle(translate(QStringLiteral("Cancel")));
+
+    // Shows only when the list is pulled down past its top.
+    auto *header = new ImageView(UIImage_Helper::imageNamed(QStringLiteral("Gloomer.png")));
+    header->sizeToFit();
+    header->setBackgroundColor(QColor(37, 27, 23));
+    header->move(0, -314);
+    table->addSubview(header);
+
+    registerNofication(QStringLiteral("ReloadFavorites"), [this] { reloadFavorites(); });
+    downloadData();
+    setupSegmentedController();
+    UIViewControllerWithAd::viewDidLoad();
+}
+
+void CategoriesViewController::setupSegmentedController()
+{
+    navigationItem()->setTitle(translate(QStringLiteral("Back")));
+    auto *control =
+        new SegmentedControl({translate(QStringLiteral("Crafting")), translate(QStringLiteral("Potions")),
+                              translate(QStringLiteral("Favorites"))});
+    control->setSegmentedControlStyle(SegmentedControl::Style::Bar);
+    for (int segment = 0; segment < control->numberOfSegments(); ++segment)
+        control->setWidth(85, segment);
+    control->setSelectedSegmentIndex(0);
+    control->sizeToFit();
+    connect(control, &SegmentedControl::valueChanged, this,
+            [this, control] { segmentedControlChanged(control); });
+    navigationItem()->setTitleView(control);
+}
+
+void CategoriesViewController::segmentedControlChanged(QObject *sender)
+{
+    auto *control = qobject_cast<SegmentedControl *>(sender);
+    if (!control)
+        return;
+    switch (control->selectedSegmentIndex()) {
+    case Crafting:
+        m_displayMode = Crafting;
+        downloadData();
+        break;
+    case Potions:
+        m_displayMode = Potions;
+        downloadData();
+        break;
+    case Favorites:
+        m_favoriteItems = UserDefaults::standardUserDefaults().arrayForKey(QStringLiteral("FaveItems"));
+        m_displayMode = Favorites;
+        if (m_ui)
+            m_ui->itemsTableView->reloadData();
+        break;
+    default:
+        break;
+    }
+}
+
+void CategoriesViewController::downloadData()
+{
+    const QVariantList categories =
+        ItemManager::contentOfDataFile(QStringLiteral("base"), QStringLiteral("dat"),
+                                       QStringLiteral("data/categories"), KeyPath::Kind::Array)
+            .toList();
+    QVariantList shown;
+    for (const QVariant &category : categories) {
+        const QString id = KeyPath::text(category.toMap(), QStringLiteral("Category/id"));
+        const bool potion = isPotionCategory(id);
+        if (m_displayMode == Potions) {
+            if (!potion)
+                continue;
+            Log::write(QStringLiteral("Cat %1").arg(id));
+        } else if (m_displayMode == Crafting && potion) {
+            continue;
+        }
+        shown.append(category);
+    }
+    m_items = shown;
+    if (m_ui)
+        m_ui->itemsTableView->reloadData();
+
+    m_searchIndex = ItemManager::sharedItemManager().searchIndex();
+    Log::write(QStringLiteral("SEARCH ITEMS: %1").arg(m_searchIndex->count()));
+}
+
+void CategoriesViewController::reloadFavorites()
+{
+    if (m_displayMode != Favorites)
+        return;
+    m_favoriteItems = UserDefaults::standardUserDefaults().arrayForKey(QStringLiteral("FaveItems"));
+    if (m_ui)
+        m_ui->itemsTableView->reloadData();
+}
+
+bool CategoriesViewController::shouldReloadTableForSearchString(SearchDisplayController *,
+                                                                const QString &searchString)
+{
+    m_searchResults.clear();
+    if (m_searchIndex) {
+        const QVariantList &entries = m_searchIndex->entries();
+        for (int hit : m_searchIndex->search(searchString))
+            m_searchResults.append(QVariantMap{{QStringLiteral("name"), m_searchIndex->lowerName(hit)},
+                                               {QStringLiteral("result"), entries.at(hit)}});
+    }
+    setDisableResize(true);
+    return true;
+}
+
+void CategoriesViewController::searchDisplayControllerWillBeginSearch(SearchDisplayController *)
+{
+    Log::write(QStringLiteral("searchDisplayControllerWillBeginSearch:"));
+    setDisableResize(true);
+}
+
+void CategoriesViewController::searchDisplayControllerDidBeginSearch(SearchDisplayController *)
+{
+    Log::write(QStringLiteral("searchDisplayControllerDidBeginSearch:"));
+    setDisableResize(true);
+}
+
+void CategoriesViewController::searchDisplayControllerWillEndSearch(SearchDisplayController *)
+{
+    Log::write(QStringLiteral("searchDisplayControllerWillEndSearch:"));
+    setDisableResize(true);
+}
+
+void CategoriesViewController::searchDisplayControllerDidEndSearch(SearchDisplayController *)
+{
+    Log::write(QStringLiteral("searchDisplayControllerDidEndSearch:"));
+    setDisableResize(false);
+    toggleBannerAnimated(false);
+}
+
+bool CategoriesViewController::isMainTable(const TableView *tableView) const
+{
+    return m_ui && tableView == m_ui->itemsTableView;
+}
+
+int CategoriesViewController::numberOfSectionsInTableView(TableView *)
+{
+    return 1;
+}
+
+int CategoriesViewController::numberOfRowsInSection(TableView *tableView, int)
+{
+    if (!isMainTable(tableView))
+        return int(m_searchResults.size());
+    switch (m_displayMode) {
+    case Crafting:
+    case Potions:
+        return int(m_items.size());
+    case Favorites:
+        return m_favoriteItems.isEmpty() ? 1 : int(m_favoriteItems.size());
+    default:
+        return 0;
+    }
+}
+
+TableViewCell *CategoriesViewController::cellForRowAtIndexPath(TableView *tableView,
+                                                               const IndexPath &indexPath)
+{
+    SCCell *cell = ReferenceCell::dequeue(tableView, QStringLiteral("ItemCell"));
+    cell->setAccessoryType(TableViewCell::AccessoryType::DisclosureIndicator);
+    QString title;
+    QString picture;
+    QString value;
+    if (!isMainTable(tableView)) {
+        const QVariantMap entry =
+            KeyPath::dictionary(m_searchResults.value(indexPath.row()).toMap(), QStringLiteral("result"));
+        title = KeyPath::text(entry, QStringLiteral("Item/name"));
+        picture = KeyPath::text(entry, QStringLiteral("Item/image_file"));
+        value = KeyPath::text(entry, QStringLiteral("Item/data_value"));
+    } else if (m_displayMode == Favorites && m_favoriteItems.isEmpty()) {
+        title = translate(QStringLiteral("No favorites to display."));
+        picture = QStringLiteral("sad_heart.png");
+        cell->setAccessoryType(TableViewCell::AccessoryType::None);
+    } else if (m_displayMode == Favorites) {
+        const QString path =
+            FileSystemHelper::dataFilePathInBundleForName(m_favoriteItems.value(indexPath.row()).toString());
+        const QVariantMap root = JSONReader::parse(readText(path)).toMap();
+        title = KeyPath::text(root, QStringLiteral("data/item/Item/name"));
+        picture = KeyPath::text(root, QStringLiteral("data/item/Item/image_file"));
+        value = KeyPath::text(root, QStringLiteral("data/item/Item/data_value"));
+    } else {
+        const QVariantMap entry = m_items.value(indexPath.row()).toMap();
+        title = KeyPath::text(entry, QStringLiteral("Category/name"));
+        picture = KeyPath::text(entry, QStringLiteral("Category/image_file"));
+    }
+    title = ReferenceCell::displayTitle(title);
+    if (title.contains(QStringLiteral("1.9")))
+        picture = QStringLiteral("1_9_update.png");
+    if (value == QLatin1String("0") || value == QLatin1String("?"))
+        value.clear();
+    ReferenceCell::fill(cell, title, picture, Edition::formatDataValue(value));
+    return cell;
+}
+
+void CategoriesViewController::didSelectRowAtIndexPath(TableView *tableView, const IndexPath &indexPath)
+{
+    tableView->deselectRowAtIndexPath(indexPath, false);
+    NavigationController *navigation = navigationController();
+    if (!isMainTable(tableView)) {
+        const QString itemId =
+            KeyPath::text(m_searchResults.value(indexPath.row()).toMap(), QStringLiteral("result/Item/id"));
+        const QString stem = QStringLiteral("i_%1").arg(itemId);
+        openItemFile(FileSystemHelper::dataFilePathInBundleForName(stem, QStringLiteral("dat")), stem);
+        return;
+    }
+    if (m_displayMode == Favorites) {
+        if (m_favoriteItems.isEmpty())
+            return;
+        const QString name = m_favoriteItems.value(indexPath.row()).toString();
+        if (name.isEmpty())
+            return;
+        openItemFile(FileSystemHelper::dataFilePathInBundleForName(name), QString());
+        return;
+    }
+    const QVariantMap entry = m_items.value(indexPath.row()).toMap();
+    auto *list = new ItemsViewController;
+    list->setTitle(KeyPath::text(entry, QStringLiteral("Category/name")));
+    list->setCategoryId(KeyPath::text(entry, QStringLiteral("Category/id")));
+    if (navigation)
+        navigation->pushViewController(list, true);
+    else
+        delete list;
+}
+
+void CategoriesViewController::openItemFile(const QString &path, const QString &logName)
+{
+    const QByteArray text = readText(path);
+    if (text.isEmpty())
+        return;
+    if (!logName.isEmpty())
+        Log::write(QStringLiteral("(%1) JSON: %2").arg(logName, QString::fromUtf8(text)));
+    const QVariantMap record =
+        KeyPath::dictionary(JSONReader::parse(text).toMap(), QStringLiteral("data/item"));
+    auto *page = new ItemViewController;
+    page->setTitle(KeyPath::text(record, QStringLiteral("Item/name")));
+    page->setItemDictionary(record);
+    if (NavigationController *navigation = navigationController())
+        navigation->pushViewController(page, true);
+    else
+        delete page;
 }

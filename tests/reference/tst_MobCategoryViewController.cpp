@@ -1,0 +1,156 @@
+#include "kit/SCCell.h"
+#include "kit/UIImage_Helper.h"
+#include "platform/foundation/JSONReader.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/Window.h"
+#include "reference/ItemsViewController.h"
+#include "reference/MobCategoryViewController.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QtTest>
+
+namespace {
+
+QVariantMap mobType(const QString &id, const QString &name, const QString &picture)
+{
+    return {{"MobType", QVariantMap{{"id", id}, {"name", name}, {"image_file", picture}}}};
+}
+
+QByteArray picture()
+{
+    QImage image(4, 4, QImage::Format_ARGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+struct Stage
+{
+    Window window;
+    NavigationController *navigation = nullptr;
+    QPointer<MobCategoryViewController> screen;
+
+    Stage()
+    {
+        screen = new MobCategoryViewController;
+        navigation = new NavigationController(screen, &window);
+        navigation->view()->setGeometry(window.bounds());
+        window.addSubview(navigation->view());
+        window.setBackgroundPattern(UIImage_Helper::imageNamed(QStringLiteral("slbbg.png")));
+        window.show();
+    }
+
+    SCCell *row(int row) const
+    {
+        return qobject_cast<SCCell *>(
+            screen->cellForRowAtIndexPath(screen->itemsTableView(), IndexPath::indexPathForRow(row, 0)));
+    }
+};
+
+QString bundleOf(TestEnvironment &environment)
+{
+    const QString bundle = environment.useEmptyResources() + "/Data_en.bundle";
+    QDir().mkpath(bundle);
+    return bundle;
+}
+
+} // namespace
+
+class tst_MobCategoryViewController : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void missingFileShowsTheAlert()
+    {
+        TestEnvironment environment;
+        bundleOf(environment);
+        Stage stage;
+        QCOMPARE(stage.screen->navigationItem()->title(), QStringLiteral("Mobs"));
+        QCOMPARE(stage.screen->numberOfRowsInSection(stage.screen->itemsTableView(), 0), 0);
+        AlertView *alert = AlertView::topAlert();
+        QVERIFY(alert);
+        QCOMPARE(alert->title(), QStringLiteral("File missing"));
+        QCOMPARE(alert->message(),
+                 QStringLiteral("The mob type file is missing.  Mobs cannot be displayed at this time."));
+        QCOMPARE(alert->buttonTitles(), QStringList{"Dismiss"});
+        QVERIFY(!alert->delegate());
+        QVERIFY(alert->pressButton(0));
+        QTRY_VERIFY(AlertView::visibleAlerts().isEmpty());
+    }
+
+    void unreadableFileGivesAnEmptyListWithoutAlert_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::newRow("not JSON") << QByteArrayLiteral("{\"data\": ");
+        QTest::newRow("no list") << QByteArrayLiteral("{\"data\": {\"types\": []}}");
+        QTest::newRow("empty file") << QByteArrayLiteral("");
+    }
+
+    void unreadableFileGivesAnEmptyListWithoutAlert()
+    {
+        QFETCH(QByteArray, contents);
+        TestEnvironment environment;
+        TestEnvironment::writeFile(bundleOf(environment) + "/mob_types.dat", contents);
+        Stage stage;
+        QCOMPARE(stage.screen->numberOfRowsInSection(stage.screen->itemsTableView(), 0), 0);
+        QVERIFY(AlertView::visibleAlerts().isEmpty());
+    }
+
+    void rowsAndSelection()
+    {
+        TestEnvironment environment;
+        const QString bundle = bundleOf(environment);
+        TestEnvironment::writeFile(
+            bundle + "/mob_types.dat",
+            JSONReader::serialize(QVariantMap{
+                {"data", QVariantMap{{"mobtypes", QVariantList{mobType("4", "Cave Dwellers", "caves.png"),
+                                                               mobType("6", "Unpictured", "")}}}}}));
+        TestEnvironment::writeFile(bundle + "/caves.png", picture());
+        Stage stage;
+        QCOMPARE(stage.screen->items().size(), 2);
+        std::unique_ptr<SCCell> first(stage.row(0));
+        QCOMPARE(first->titleLabel()->text(), QStringLiteral("Cave Dwellers"));
+        QCOMPARE(first->iconImageView()->image(), UIImage_Helper::imageNamed("caves.png"));
+        QVERIFY(!first->iconImageView()->image().isNull());
+        QCOMPARE(first->accessoryType(), TableViewCell::AccessoryType::DisclosureIndicator);
+        QCOMPARE(first->backgroundColor(), QColor(Qt::white));
+        std::unique_ptr<SCCell> second(stage.row(1));
+        QVERIFY(second->iconImageView()->image().isNull());
+
+        TableView *table = stage.screen->itemsTableView();
+        const IndexPath path = IndexPath::indexPathForRow(0, 0);
+        table->selectRowAtIndexPath(path, false, TableView::ScrollPosition::None);
+        stage.screen->didSelectRowAtIndexPath(table, path);
+        auto *list = qobject_cast<ItemsViewController *>(stage.navigation->topViewController());
+        QVERIFY(list);
+        QCOMPARE(list->title(), QStringLiteral("Mobs"));
+        QVERIFY(list->isMobs());
+        QVERIFY(list->ignoreLegacyMobs());
+        QCOMPARE(list->categoryId(), QStringLiteral("4"));
+        QCOMPARE(table->indexPathForSelectedRow(), path);
+    }
+
+    void shippedCreatureTypes()
+    {
+        TestEnvironment environment;
+        Stage stage;
+        QVERIFY(stage.screen->items().size() >= 4);
+        QVERIFY(AlertView::visibleAlerts().isEmpty());
+        QCoreApplication::processEvents();
+        const QString folder = TestEnvironment::buildDirectory() + "/screenshots";
+        QDir().mkpath(folder);
+        QVERIFY(stage.window.grab().save(folder + "/creature_types.png"));
+    }
+};
+
+QTEST_MAIN(tst_MobCategoryViewController)
+#include "tst_MobCategoryViewController.moc"
