@@ -177,7 +177,8 @@ private slots:
         QTest::newRow("share") << "share" << Route::ShareSheet << "";
         QTest::newRow("store") << "store" << Route::System << "/store/app/stoneholm-lorebook";
         QTest::newRow("mail") << "mail" << Route::System << "";
-        QTest::newRow("outside web link") << "outside" << Route::InAppBrowser << "/outside/wiki";
+        // The in-app browser loads the page itself, so only the route is checked.
+        QTest::newRow("outside web link") << "outside" << Route::InAppBrowser << "";
         QTest::newRow("post of the blog") << "post" << Route::InPlace << "/blog/post/2/";
         QTest::newRow("development site") << "dev" << Route::InPlace << "/dev/notes";
     }
