@@ -137,14 +137,21 @@ private slots:
         bool secondWaitedAtFirstStart = false;
         bool timerStoppedAtFirstStart = false;
         bool neverEarly = true;
-        screen.onStart = [&](PWHTTPRequest *started) {
+        // The sweep logs each request right before starting it; judging there, not in the
+        // asynchronous started hook, keeps the test independent of how busy the machine is.
+        int sweptSoFar = 0;
+        Log::setSink([&](const QString &line) {
+            m_log.append(line);
+            if (!line.contains("ISSUED REQUEST TO TIMEOUT"))
+                return;
+            PWHTTPRequest *starting = sweptSoFar++ == 0 ? first : second;
             neverEarly =
-                neverEarly && started->queuedTime().nsecsElapsed() >= qint64(stack.sweepAge()) * 1000000;
-            if (started == first) {
+                neverEarly && starting->queuedTime().nsecsElapsed() >= qint64(stack.sweepAge()) * 1000000;
+            if (starting == first) {
                 secondWaitedAtFirstStart = !second->hasStarted();
                 timerStoppedAtFirstStart = !stack.reachabilityChecker();
             }
-        };
+        });
         stack.addRequest(first, true);
         QTRY_VERIFY(m_log.filter("Checker failed").size() >= 3);
         QVERIFY(stack.reachabilityChecker());
