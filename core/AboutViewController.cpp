@@ -21,11 +21,6 @@
 #include <QTimer>
 
 namespace {
-QString translate(const QString &text)
-{
-    return PWLingusticsManager::sharedPWLingusticsManager().translate(text);
-}
-
 // A setting left empty matches no link: an empty text would be found in every one.
 bool containsSetting(const QString &text, const QString &key)
 {
@@ -64,7 +59,7 @@ void AboutViewController::loadView()
 
 void AboutViewController::viewDidLoad()
 {
-    navigationItem()->setTitle(translate(QStringLiteral("Feedback")));
+    navigationItem()->setTitle(PWLingusticsManager::translated(QStringLiteral("Feedback")));
     auto *refresh = new BarButtonItem(BarButtonItem::SystemItem::Refresh);
     connect(refresh, &BarButtonItem::triggered, this, &AboutViewController::loadPage);
     navigationItem()->setRightBarButtonItem(refresh);
@@ -131,9 +126,9 @@ void AboutViewController::webViewDidFailLoadWithError(WebView *, const QString &
 {
     m_ui->activityIndicator->stopAnimating();
     Log::write(QStringLiteral("ERROR: %1").arg(error));
-    auto *alert =
-        new AlertView(translate(QStringLiteral("Error")), translate(QStringLiteral("No internet connection")),
-                      nullptr, translate(QStringLiteral("Dismiss")));
+    auto *alert = new AlertView(PWLingusticsManager::translated(QStringLiteral("Error")),
+                                PWLingusticsManager::translated(QStringLiteral("No internet connection")),
+                                nullptr, PWLingusticsManager::translated(QStringLiteral("Dismiss")));
     alert->show();
 }
 

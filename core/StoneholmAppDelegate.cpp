@@ -146,17 +146,16 @@ void StoneholmAppDelegate::setupTabs()
         m_tabBarController->view()->hide();
     m_categoriesViewController = nullptr;
 
-    PWLingusticsManager &language = PWLingusticsManager::sharedPWLingusticsManager();
-    auto stack = [&language](ViewController *root, const QString &title, const QString &image) {
+    auto stack = [](ViewController *root, const QString &title, const QString &image) {
         auto *navigation = new NavigationController(root);
-        navigation->tabBarItem()->setTitle(language.translate(title));
+        navigation->tabBarItem()->setTitle(PWLingusticsManager::translated(title));
         navigation->tabBarItem()->setImage(UIImage_Helper::imageNamed(image));
         navigation->navigationBar()->setTintColor(tabTint);
         return navigation;
     };
 
     auto *categories = new CategoriesViewController;
-    categories->setTitle(language.translate(QStringLiteral("Crafting")));
+    categories->setTitle(PWLingusticsManager::translated(QStringLiteral("Crafting")));
     m_categoriesViewController = categories;
     const QList<ViewController *> stacks{
         stack(categories, QStringLiteral("Crafting"), QStringLiteral("97-puzzle.png")),

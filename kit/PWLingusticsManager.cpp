@@ -45,6 +45,11 @@ bool PWLingusticsManager::setLanguage(const QString &code)
     return loaded;
 }
 
+QString PWLingusticsManager::translated(const QString &english)
+{
+    return sharedPWLingusticsManager().translate(english);
+}
+
 QString PWLingusticsManager::translate(const QString &text) const
 {
     const bool hasTable = m_definitions.typeId() == QMetaType::QVariantMap;

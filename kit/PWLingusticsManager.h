@@ -16,6 +16,8 @@ public:
     // The translation, or the English text; in any edition but the English one a missing
     // translation shows as "(!!)" followed by the English text.
     QString translate(const QString &text) const;
+    // The same through the shared manager, for the many places that only show a text.
+    static QString translated(const QString &english);
 
     // Null when no table was read, else the table as a QVariantMap (possibly empty).
     QVariant definitions() const { return m_definitions; }

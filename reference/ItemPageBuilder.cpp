@@ -26,15 +26,15 @@ const QString Item = QStringLiteral("Item");
 const QString Mob = QStringLiteral("Mob");
 const QString RoundContainer = QStringLiteral("roundContainer");
 
-QString translated(const char *english)
+// Translations are data files: they go into the page as text, never as markup.
+QString escapedTranslation(const char *english)
 {
-    return HTMLText::escape(
-        PWLingusticsManager::sharedPWLingusticsManager().translate(QString::fromUtf8(english)));
+    return HTMLText::escape(PWLingusticsManager::translated(QString::fromUtf8(english)));
 }
 
 QString heading(const char *english)
 {
-    return QStringLiteral("<h1>") + translated(english) + QStringLiteral("</h1>");
+    return QStringLiteral("<h1>") + escapedTranslation(english) + QStringLiteral("</h1>");
 }
 
 // The script call that opens an item page; the id can neither end the string nor the attribute.
@@ -315,10 +315,10 @@ HTMLObjectPtr ItemPageBuilder::createUsesFurnaceDiv() const
     auto uses = HTMLDiv::create();
     uses->setClassName(QStringLiteral("usesFurnaceDiv"));
     uses->setDivContents(
-        translated("Uses") +
+        escapedTranslation("Uses") +
         QStringLiteral(" <span onClick=\"linkTapped('i_242.dat', 'item'); return false;\"><a "
                        "href='#'>") +
-        translated("Furnace") + QStringLiteral("</a></span>"));
+        escapedTranslation("Furnace") + QStringLiteral("</a></span>"));
     return uses;
 }
 
@@ -339,7 +339,8 @@ HTMLObjectPtr ItemPageBuilder::createBrewingDiv(const QVariantMap &recipe, bool 
                                 QStringLiteral("expandRecipe('recipe_route_%1', '%1');").arg(index));
         header->setDivContents(QStringLiteral("<div class='expandContainer_action' id='show_brew_%1'>%2</div>"
                                               "<p>%3 #%4</p>")
-                                   .arg(index, translated("Show"), translated("Brewing Method"),
+                                   .arg(index, escapedTranslation("Show"),
+                                        escapedTranslation("Brewing Method"),
                                         QString::number(recipeIndex + 1)));
         block->addControl(header);
     }
@@ -395,10 +396,10 @@ HTMLObjectPtr ItemPageBuilder::createBrewingDiv(const QVariantMap &recipe, bool 
     uses->setClassName(QStringLiteral("usesFurnaceDiv"));
     uses->addStyleKey(QStringLiteral("margin-bottom"), QStringLiteral("18px !important"));
     uses->setDivContents(
-        translated("Uses") +
+        escapedTranslation("Uses") +
         QStringLiteral(" <span onClick=\"linkTapped('i_375.dat', 'item'); return false;\"><a "
                        "href='#'>") +
-        translated("Brewing Stand") + QStringLiteral("</a></span>"));
+        escapedTranslation("Brewing Stand") + QStringLiteral("</a></span>"));
     area->addControl(uses);
 
     area->addControl(createItemsDivWithContainer(false, {{QStringLiteral("is_potion"), true},
@@ -522,7 +523,7 @@ HTMLObjectPtr ItemPageBuilder::createSummaryDiv() const
             value = HTMLText::escape(raw);
             break;
         }
-        summary->addControl(HTMLLiteral::create(QStringLiteral("<strong>") + translated(line.label) +
+        summary->addControl(HTMLLiteral::create(QStringLiteral("<strong>") + escapedTranslation(line.label) +
                                                 QStringLiteral(":</strong> ") + value +
                                                 QStringLiteral("<br/>")));
         shownAny = true;
@@ -531,10 +532,10 @@ HTMLObjectPtr ItemPageBuilder::createSummaryDiv() const
     const QString wiki = field(QStringLiteral("wiki_entry_url"));
     if (!wiki.isEmpty()) {
         summary->addControl(
-            HTMLLiteral::create(QStringLiteral("<strong>") + translated("Wiki Link") +
+            HTMLLiteral::create(QStringLiteral("<strong>") + escapedTranslation("Wiki Link") +
                                 QStringLiteral(":</strong> <span><a href='#' onClick=\"return linkTapped('") +
                                 HTMLText::scriptString(wiki) + QStringLiteral("', 'wiki');\">") +
-                                translated("Click here") + QStringLiteral("</a></span><br/>")));
+                                escapedTranslation("Click here") + QStringLiteral("</a></span><br/>")));
         return summary;
     }
     return shownAny ? summary : HTMLDiv::create();
@@ -690,7 +691,7 @@ HTMLObjectPtr ItemPageBuilder::createListEntry(const QString &link, const QStrin
         const QString min = text(*drop, QStringLiteral("ItemsMob/min"));
         const QString max = text(*drop, QStringLiteral("ItemsMob/max"));
         if (!(min == u"-1" && max == u"-1"))
-            contents += QStringLiteral("<div class='drop_item_qty'>") + translated("Drops") +
+            contents += QStringLiteral("<div class='drop_item_qty'>") + escapedTranslation("Drops") +
                         QStringLiteral(": ") +
                         HTMLText::escape(min == max ? min : min + QStringLiteral(" - ") + max) +
                         QStringLiteral("</div>");
