@@ -10,7 +10,6 @@
 #include "platform/foundation/Log.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/SearchBar.h"
 #include "platform/ui/SearchDisplayController.h"
@@ -21,17 +20,13 @@
 #include "reference/ItemViewController.h"
 #include "reference/ItemsViewController.h"
 #include "reference/ReferenceCell.h"
+#include "reference/ReferenceList.h"
 
 #include "ui_CategoriesView.h"
 
 #include <QFile>
 
 namespace {
-
-QString translate(const QString &text)
-{
-    return PWLingusticsManager::sharedPWLingusticsManager().translate(text);
-}
 
 bool isPotionCategory(const QString &id)
 {
@@ -73,12 +68,7 @@ void CategoriesViewController::loadView()
     auto *view = new QWidget;
     m_ui = std::make_unique<Ui::CategoriesView>();
     m_ui->setupUi(view);
-    m_ui->itemsTableView->setDataSource(this);
-    m_ui->itemsTableView->setDelegate(this);
-    // No rules under the last row.
-    auto *footer = new QWidget;
-    footer->resize(320, 0);
-    m_ui->itemsTableView->setTableFooterView(footer);
+    ReferenceList::prepareTable(m_ui->itemsTableView, this, this);
     // The search bar heads the list and scrolls with it.
     m_ui->itemsTableView->setTableHeaderView(m_ui->searchBar);
     m_searchDisplay = new SearchDisplayController(m_ui->searchBar, view, this);
@@ -91,11 +81,8 @@ void CategoriesViewController::loadView()
 void CategoriesViewController::viewDidLoad()
 {
     TableView *table = m_ui->itemsTableView;
-    table->setBackgroundColor(QColor(0, 0, 0, 0));
-    table->setOpaque(false);
-
-    m_ui->searchBar->setPlaceholder(translate(QStringLiteral("Search")));
-    m_ui->searchBar->setCancelButtonTitle(translate(QStringLiteral("Cancel")));
+    m_ui->searchBar->setPlaceholder(PWLingusticsManager::translated(QStringLiteral("Search")));
+    m_ui->searchBar->setCancelButtonTitle(PWLingusticsManager::translated(QStringLiteral("Cancel")));
 
     // Shows only when the list is pulled down past its top.
     auto *header = new ImageView(UIImage_Helper::imageNamed(QStringLiteral("Gloomer.png")));
@@ -112,10 +99,10 @@ void CategoriesViewController::viewDidLoad()
 
 void CategoriesViewController::setupSegmentedController()
 {
-    navigationItem()->setTitle(translate(QStringLiteral("Back")));
-    auto *control =
-        new SegmentedControl({translate(QStringLiteral("Crafting")), translate(QStringLiteral("Potions")),
-                              translate(QStringLiteral("Favorites"))});
+    navigationItem()->setTitle(PWLingusticsManager::translated(QStringLiteral("Back")));
+    auto *control = new SegmentedControl({PWLingusticsManager::translated(QStringLiteral("Crafting")),
+                                          PWLingusticsManager::translated(QStringLiteral("Potions")),
+                                          PWLingusticsManager::translated(QStringLiteral("Favorites"))});
     control->setSegmentedControlStyle(SegmentedControl::Style::Bar);
     for (int segment = 0; segment < control->numberOfSegments(); ++segment)
         control->setWidth(85, segment);
@@ -266,7 +253,7 @@ TableViewCell *CategoriesViewController::cellForRowAtIndexPath(TableView *tableV
         picture = KeyPath::text(entry, QStringLiteral("Item/image_file"));
         value = KeyPath::text(entry, QStringLiteral("Item/data_value"));
     } else if (m_displayMode == Favorites && m_favoriteItems.isEmpty()) {
-        title = translate(QStringLiteral("No favorites to display."));
+        title = PWLingusticsManager::translated(QStringLiteral("No favorites to display."));
         picture = QStringLiteral("sad_heart.png");
         cell->setAccessoryType(TableViewCell::AccessoryType::None);
     } else if (m_displayMode == Favorites) {
@@ -293,7 +280,6 @@ TableViewCell *CategoriesViewController::cellForRowAtIndexPath(TableView *tableV
 void CategoriesViewController::didSelectRowAtIndexPath(TableView *tableView, const IndexPath &indexPath)
 {
     tableView->deselectRowAtIndexPath(indexPath, false);
-    NavigationController *navigation = navigationController();
     if (!isMainTable(tableView)) {
         const QString itemId =
             KeyPath::text(m_searchResults.value(indexPath.row()).toMap(), QStringLiteral("result/Item/id"));
@@ -314,10 +300,7 @@ void CategoriesViewController::didSelectRowAtIndexPath(TableView *tableView, con
     auto *list = new ItemsViewController;
     list->setTitle(KeyPath::text(entry, QStringLiteral("Category/name")));
     list->setCategoryId(KeyPath::text(entry, QStringLiteral("Category/id")));
-    if (navigation)
-        navigation->pushViewController(list, true);
-    else
-        delete list;
+    ReferenceList::push(this, list);
 }
 
 void CategoriesViewController::openItemFile(const QString &path, const QString &logName)
@@ -332,8 +315,5 @@ void CategoriesViewController::openItemFile(const QString &path, const QString &
     auto *page = new ItemViewController;
     page->setTitle(KeyPath::text(record, QStringLiteral("Item/name")));
     page->setItemDictionary(record);
-    if (NavigationController *navigation = navigationController())
-        navigation->pushViewController(page, true);
-    else
-        delete page;
+    ReferenceList::push(this, page);
 }

@@ -12,11 +12,11 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/BarButtonItem.h"
-#include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/web/WebView.h"
 #include "reference/ItemManager.h"
 #include "reference/ItemPageBuilder.h"
+#include "reference/ReferenceList.h"
 
 #include "ui_ItemView.h"
 
@@ -30,11 +30,6 @@ namespace {
 const QString LinkMarker = QStringLiteral("#slb?");
 const QString FaveItems = QStringLiteral("FaveItems");
 const QString ShowItemInfo = QStringLiteral("kNotificationShowItemInfo");
-
-QString translated(const QString &english)
-{
-    return PWLingusticsManager::sharedPWLingusticsManager().translate(english);
-}
 
 QVariantMap readRecordFile(const QString &name)
 {
@@ -86,9 +81,10 @@ void ItemViewController::viewDidLoad()
     if (m_nodeKey == QLatin1String("Item") && !favouriteEntry().isEmpty()) {
         const bool isFavourite =
             UserDefaults::standardUserDefaults().arrayForKey(FaveItems).contains(QVariant(favouriteEntry()));
-        m_favouriteButton = new BarButtonItem(
-            translated(isFavourite ? QStringLiteral("Unfavorite") : QStringLiteral("Favorite")),
-            BarButtonItem::Style::Plain, this);
+        m_favouriteButton =
+            new BarButtonItem(PWLingusticsManager::translated(isFavourite ? QStringLiteral("Unfavorite")
+                                                                          : QStringLiteral("Favorite")),
+                              BarButtonItem::Style::Plain, this);
         connect(m_favouriteButton, &BarButtonItem::triggered, this, [this] { faveItem(m_favouriteButton); });
         navigationItem()->setRightBarButtonItem(m_favouriteButton);
     }
@@ -182,15 +178,7 @@ void ItemViewController::openRecordPage(const QString &file, const QString &kind
     page->setNodeKey(mob ? QStringLiteral("Mob") : QStringLiteral("Item"));
     page->setItemDictionary(
         KeyPath::dictionary(record, mob ? QStringLiteral("data/mob") : QStringLiteral("data/item")));
-    pushPage(page);
-}
-
-void ItemViewController::pushPage(ItemViewController *page)
-{
-    if (NavigationController *navigation = navigationController())
-        navigation->pushViewController(page, true);
-    else
-        delete page;
+    ReferenceList::push(this, page);
 }
 
 bool ItemViewController::isStoreAddress(const QString &address)
@@ -230,11 +218,11 @@ void ItemViewController::faveItem(QObject *sender)
     if (favourites.contains(QVariant(entry))) {
         favourites.removeAll(QVariant(entry));
         if (button)
-            button->setTitle(translated(QStringLiteral("Favorite")));
+            button->setTitle(PWLingusticsManager::translated(QStringLiteral("Favorite")));
     } else {
         favourites.append(entry);
         if (button)
-            button->setTitle(translated(QStringLiteral("Unfavorite")));
+            button->setTitle(PWLingusticsManager::translated(QStringLiteral("Unfavorite")));
     }
     defaults.setObject(favourites, FaveItems);
     defaults.synchronize();
@@ -256,7 +244,7 @@ void ItemViewController::showItemInfo()
         page->setNodeKey(QStringLiteral("Item"));
         page->setItemDictionary(record);
     }
-    pushPage(page);
+    ReferenceList::push(this, page);
 }
 
 void ItemViewController::viewDidAppear(bool)
@@ -273,7 +261,7 @@ void ItemViewController::viewDidDisappear(bool)
 
 void ItemViewController::webViewDidStartLoad(WebView *)
 {
-    showHud(translated(QStringLiteral("Loading...")));
+    showHud(PWLingusticsManager::translated(QStringLiteral("Loading...")));
 }
 
 void ItemViewController::webViewDidFinishLoad(WebView *)

@@ -83,7 +83,6 @@ private:
     void openRecordPage(const QString &file, const QString &kind);
     void openInAppBrowser(const QString &address);
     static bool isStoreAddress(const QString &address);
-    void pushPage(ItemViewController *page);
 
     std::unique_ptr<Ui::ItemView> m_ui;
     QVariantMap m_itemDictionary;

@@ -5,11 +5,11 @@
 #include "kit/KeyPath.h"
 #include "kit/SCCell.h"
 #include "platform/foundation/JSONReader.h"
-#include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "reference/ItemManager.h"
 #include "reference/ItemViewController.h"
 #include "reference/ReferenceCell.h"
+#include "reference/ReferenceList.h"
 
 #include "ui_ItemsView.h"
 
@@ -29,19 +29,12 @@ void ItemsViewController::loadView()
     auto *view = new QWidget;
     m_ui = std::make_unique<Ui::ItemsView>();
     m_ui->setupUi(view);
-    m_ui->itemsTableView->setDataSource(this);
-    m_ui->itemsTableView->setDelegate(this);
-    // No rules under the last row.
-    auto *footer = new QWidget;
-    footer->resize(320, 0);
-    m_ui->itemsTableView->setTableFooterView(footer);
+    ReferenceList::prepareTable(m_ui->itemsTableView, this, this);
     setView(view);
 }
 
 void ItemsViewController::viewDidLoad()
 {
-    m_ui->itemsTableView->setBackgroundColor(QColor(0, 0, 0, 0));
-    m_ui->itemsTableView->setOpaque(false);
     UIViewControllerWithAd::viewDidLoad();
     downloadData();
 }
@@ -122,8 +115,5 @@ void ItemsViewController::didSelectRowAtIndexPath(TableView *tableView, const In
     page->setTitle(KeyPath::text(record, QStringLiteral("%1/name").arg(nodeKey)));
     page->setItemDictionary(record);
     page->setNodeKey(nodeKey);
-    if (NavigationController *navigation = navigationController())
-        navigation->pushViewController(page, true);
-    else
-        delete page;
+    ReferenceList::push(this, page);
 }

@@ -7,12 +7,12 @@
 #include "platform/foundation/Log.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/TableView.h"
 #include "reference/ItemManager.h"
 #include "reference/ItemsViewController.h"
 #include "reference/ReferenceCell.h"
+#include "reference/ReferenceList.h"
 
 #include "ui_MobCategoryView.h"
 
@@ -32,21 +32,13 @@ void MobCategoryViewController::loadView()
     auto *view = new QWidget;
     m_ui = std::make_unique<Ui::MobCategoryView>();
     m_ui->setupUi(view);
-    m_ui->itemsTableView->setDataSource(this);
-    m_ui->itemsTableView->setDelegate(this);
-    // No rules under the last row.
-    auto *footer = new QWidget;
-    footer->resize(320, 0);
-    m_ui->itemsTableView->setTableFooterView(footer);
+    ReferenceList::prepareTable(m_ui->itemsTableView, this, this);
     setView(view);
 }
 
 void MobCategoryViewController::viewDidLoad()
 {
-    navigationItem()->setTitle(
-        PWLingusticsManager::sharedPWLingusticsManager().translate(QStringLiteral("Mobs")));
-    m_ui->itemsTableView->setOpaque(false);
-    m_ui->itemsTableView->setBackgroundColor(QColor(0, 0, 0, 0));
+    navigationItem()->setTitle(PWLingusticsManager::translated(QStringLiteral("Mobs")));
     refreshItems();
     UIViewControllerWithAd::viewDidLoad();
 }
@@ -104,12 +96,9 @@ void MobCategoryViewController::didSelectRowAtIndexPath(TableView *, const Index
 {
     const QVariantMap entry = m_items.value(indexPath.row()).toMap();
     auto *list = new ItemsViewController;
-    list->setTitle(PWLingusticsManager::sharedPWLingusticsManager().translate(QStringLiteral("Mobs")));
+    list->setTitle(PWLingusticsManager::translated(QStringLiteral("Mobs")));
     list->setIsMobs(true);
     list->setCategoryId(KeyPath::text(entry, QStringLiteral("MobType/id")));
     list->setIgnoreLegacyMobs(true);
-    if (NavigationController *navigation = navigationController())
-        navigation->pushViewController(list, true);
-    else
-        delete list;
+    ReferenceList::push(this, list);
 }

@@ -1,0 +1,25 @@
+#include "reference/ReferenceList.h"
+
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/ViewController.h"
+
+void ReferenceList::prepareTable(TableView *table, TableViewDataSource *dataSource,
+                                 TableViewDelegate *delegate)
+{
+    table->setDataSource(dataSource);
+    table->setDelegate(delegate);
+    auto *footer = new QWidget;
+    footer->resize(320, 0);
+    table->setTableFooterView(footer);
+    table->setBackgroundColor(QColor(0, 0, 0, 0));
+    table->setOpaque(false);
+}
+
+void ReferenceList::push(ViewController *from, ViewController *next)
+{
+    if (NavigationController *navigation = from->navigationController())
+        navigation->pushViewController(next, true);
+    else
+        delete next;
+}
