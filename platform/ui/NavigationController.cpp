@@ -246,27 +246,4 @@ void NavigationController::viewWillAppear(bool animated)
 {
     ViewController::viewWillAppear(animated);
     layoutStack();
-    if (ViewController *top = topViewController())
-        top->beginAppearanceTransition(true, animated);
-}
-
-void NavigationController::viewDidAppear(bool animated)
-{
-    ViewController::viewDidAppear(animated);
-    if (ViewController *top = topViewController())
-        top->endAppearanceTransition();
-}
-
-void NavigationController::viewWillDisappear(bool animated)
-{
-    ViewController::viewWillDisappear(animated);
-    if (ViewController *top = topViewController())
-        top->beginAppearanceTransition(false, animated);
-}
-
-void NavigationController::viewDidDisappear(bool animated)
-{
-    ViewController::viewDidDisappear(animated);
-    if (ViewController *top = topViewController())
-        top->endAppearanceTransition();
 }

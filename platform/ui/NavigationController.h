@@ -33,12 +33,10 @@ public:
     QList<ViewController *> viewControllers() const;
 
     void viewWillAppear(bool animated) override;
-    void viewDidAppear(bool animated) override;
-    void viewWillDisappear(bool animated) override;
-    void viewDidDisappear(bool animated) override;
 
 protected:
     void loadView() override;
+    ViewController *childViewControllerForAppearance() const override { return topViewController(); }
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -134,27 +134,4 @@ void TabBarController::viewWillAppear(bool animated)
 {
     ViewController::viewWillAppear(animated);
     layoutTabs();
-    if (ViewController *selected = selectedViewController())
-        selected->beginAppearanceTransition(true, animated);
-}
-
-void TabBarController::viewDidAppear(bool animated)
-{
-    ViewController::viewDidAppear(animated);
-    if (ViewController *selected = selectedViewController())
-        selected->endAppearanceTransition();
-}
-
-void TabBarController::viewWillDisappear(bool animated)
-{
-    ViewController::viewWillDisappear(animated);
-    if (ViewController *selected = selectedViewController())
-        selected->beginAppearanceTransition(false, animated);
-}
-
-void TabBarController::viewDidDisappear(bool animated)
-{
-    ViewController::viewDidDisappear(animated);
-    if (ViewController *selected = selectedViewController())
-        selected->endAppearanceTransition();
 }

@@ -30,15 +30,13 @@ public:
     TabBar *tabBar() const;
 
     void viewWillAppear(bool animated) override;
-    void viewDidAppear(bool animated) override;
-    void viewWillDisappear(bool animated) override;
-    void viewDidDisappear(bool animated) override;
 
 signals:
     void selectedIndexChanged(int index);
 
 protected:
     void loadView() override;
+    ViewController *childViewControllerForAppearance() const override { return selectedViewController(); }
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

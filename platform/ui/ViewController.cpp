@@ -128,6 +128,8 @@ void ViewController::beginAppearanceTransition(bool appearing, bool animated)
         m_appearanceAnimated = animated;
         viewWillDisappear(animated);
     }
+    if (ViewController *child = childViewControllerForAppearance())
+        child->beginAppearanceTransition(appearing, animated);
 }
 
 void ViewController::endAppearanceTransition()
@@ -138,7 +140,11 @@ void ViewController::endAppearanceTransition()
     } else if (m_appearance == Appearance::Disappearing) {
         m_appearance = Appearance::Disappeared;
         viewDidDisappear(m_appearanceAnimated);
+    } else {
+        return;
     }
+    if (ViewController *child = childViewControllerForAppearance())
+        child->endAppearanceTransition();
 }
 
 void ViewController::adoptChild(ViewController *child)

@@ -74,6 +74,8 @@ protected:
     virtual void loadView();
     virtual void viewDidLoad();
     void setView(QWidget *view);
+    // For containers: the held screen that appears and disappears along with this one.
+    virtual ViewController *childViewControllerForAppearance() const { return nullptr; }
 
 private:
     friend class NavigationController;
