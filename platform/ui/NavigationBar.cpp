@@ -1,6 +1,7 @@
 #include "platform/ui/NavigationBar.h"
 
 #include "platform/ui/BarButton.h"
+#include "platform/ui/BarTint.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/ViewAnimation.h"
@@ -9,7 +10,6 @@
 #include <QPainter>
 
 namespace {
-const QColor defaultTint(109, 132, 162);
 constexpr int sideMargin = 5;
 } // namespace
 
@@ -27,7 +27,7 @@ void NavigationBar::setTintColor(const QColor &tint)
     m_tint = tint;
     for (BarButton *button : {m_leftButton.data(), m_rightButton.data(), m_backButton.data()})
         if (button)
-            button->setTintColor(m_tint.isValid() ? m_tint : defaultTint);
+            button->setTintColor(BarTint::resolved(m_tint));
     update();
 }
 
@@ -154,7 +154,7 @@ void NavigationBar::rebuild()
     m_titleView = nullptr;
 
     NavigationItem *top = topItem();
-    const QColor tint = m_tint.isValid() ? m_tint : defaultTint;
+    const QColor tint = BarTint::resolved(m_tint);
     if (top) {
         if (BarButtonItem *left = top->leftBarButtonItem()) {
             m_leftButton = new BarButton(left, this);
@@ -235,14 +235,9 @@ void NavigationBar::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor tint = m_tint.isValid() ? m_tint : defaultTint;
+    const QColor tint = BarTint::resolved(m_tint);
     const QRectF bar = rect();
-    QLinearGradient fill(bar.topLeft(), bar.bottomLeft());
-    fill.setColorAt(0, tint.lighter(185));
-    fill.setColorAt(0.5, tint.lighter(130));
-    fill.setColorAt(0.5001, tint.lighter(112));
-    fill.setColorAt(1, tint);
-    painter.fillRect(bar, fill);
+    painter.fillRect(bar, BarTint::gloss(tint, bar.height()));
     painter.setPen(QColor(255, 255, 255, 60));
     painter.drawLine(QPointF(0, 0.5), QPointF(width(), 0.5));
     painter.setPen(tint.darker(220));

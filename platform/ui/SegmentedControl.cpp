@@ -1,5 +1,6 @@
 #include "platform/ui/SegmentedControl.h"
 
+#include "platform/ui/BarTint.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
 
@@ -206,9 +207,8 @@ void SegmentedControl::paintEvent(QPaintEvent *)
     QPainterPath outline;
     outline.addRoundedRect(bounds, radius, radius);
 
-    const QColor tint = m_tintColor.isValid()
-                            ? m_tintColor
-                            : (bar ? Color::fromRGB(109, 132, 162) : Color::fromRGB(255, 255, 255));
+    const QColor tint =
+        m_tintColor.isValid() ? m_tintColor : (bar ? BarTint::defaultTint() : Color::fromRGB(255, 255, 255));
     // Mixing towards white and black keeps the two states apart even for a very dark tint.
     const auto mix = [](const QColor &a, const QColor &b, qreal t) {
         return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t,

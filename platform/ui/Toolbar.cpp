@@ -1,13 +1,13 @@
 #include "platform/ui/Toolbar.h"
 
 #include "platform/ui/BarButton.h"
+#include "platform/ui/BarTint.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/ViewAnimation.h"
 
 #include <QPainter>
 
 namespace {
-const QColor defaultTint(109, 132, 162);
 constexpr int margin = 6;
 constexpr int spacing = 8;
 } // namespace
@@ -25,7 +25,7 @@ void Toolbar::setTintColor(const QColor &tint)
     m_tint = tint;
     for (const QPointer<BarButton> &button : m_buttons)
         if (button)
-            button->setTintColor(m_tint.isValid() ? m_tint : defaultTint);
+            button->setTintColor(BarTint::resolved(m_tint));
     update();
 }
 
@@ -54,7 +54,7 @@ void Toolbar::setItems(const QList<BarButtonItem *> &items, bool animated)
             item->setParent(this);
         m_items.append(item);
         auto *button = new BarButton(item, this);
-        button->setTintColor(m_tint.isValid() ? m_tint : defaultTint);
+        button->setTintColor(BarTint::resolved(m_tint));
         connect(item, &BarButtonItem::changed, this, &Toolbar::layoutItems);
         m_buttons.append(button);
     }
@@ -125,13 +125,8 @@ void Toolbar::resizeEvent(QResizeEvent *)
 void Toolbar::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QColor tint = m_tint.isValid() ? m_tint : defaultTint;
-    QLinearGradient fill(0, 0, 0, height());
-    fill.setColorAt(0, tint.lighter(185));
-    fill.setColorAt(0.5, tint.lighter(130));
-    fill.setColorAt(0.5001, tint.lighter(112));
-    fill.setColorAt(1, tint);
-    painter.fillRect(rect(), fill);
+    const QColor tint = BarTint::resolved(m_tint);
+    painter.fillRect(rect(), BarTint::gloss(tint, height()));
     painter.setPen(tint.darker(250));
     painter.drawLine(0, 0, width(), 0);
 }
