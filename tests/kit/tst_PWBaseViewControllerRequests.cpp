@@ -6,6 +6,7 @@
 #include "platform/foundation/Log.h"
 #include "platform/net/HttpRequest.h"
 #include "tests/support/RawHttpServer.h"
+#include "tests/support/RequestStackTestSupport.h"
 #include "tests/support/TestEnvironment.h"
 #include "tools/demo-services/DemoServices.h"
 
@@ -64,18 +65,12 @@ private slots:
         m_heard.clear();
         m_previousSink = Log::setSink([this](const QString &line) { m_log << line; });
         BundleInfo::setOverride("ProbePageURL", address("/probe").toString());
-        PWHTTPRequestStack &stack = PWHTTPRequestStack::sharedPWHTTPRequestStack();
-        stack.setProbeInterval(50);
-        stack.setSweepDelay(600000);
-        stack.setSweepAge(600000);
+        RequestStackTestSupport::quieten();
     }
     void cleanup()
     {
-        PWHTTPRequestStack &stack = PWHTTPRequestStack::sharedPWHTTPRequestStack();
-        stack.stopReachabilityTimerIfPossible();
-        for (PWHTTPRequest *request : stack.requests())
-            stack.removeRequestWithID(request->requestIdentification());
-        QTRY_VERIFY(runningProbes() == 0);
+        RequestStackTestSupport::drain();
+        QTRY_VERIFY(RequestStackTestSupport::runningProbes() == 0);
         Log::setSink(m_previousSink);
         m_env.reset();
     }
@@ -306,16 +301,6 @@ private:
         auto *request = new PWHTTPRequest(address(path));
         request->setUserInfo({{"type", type}});
         return request;
-    }
-    static int runningProbes()
-    {
-        int count = 0;
-        for (HttpRequest *probe :
-             PWHTTPRequestStack::sharedPWHTTPRequestStack().findChildren<HttpRequest *>())
-            if (!qobject_cast<PWHTTPRequest *>(probe) && (probe->state() == HttpRequest::State::Waiting ||
-                                                          probe->state() == HttpRequest::State::Executing))
-                ++count;
-        return count;
     }
 
     std::unique_ptr<DemoServices> m_services;

@@ -4,6 +4,7 @@
 #include "platform/foundation/Log.h"
 #include "platform/net/HttpRequestDelegate.h"
 #include "tests/support/RawHttpServer.h"
+#include "tests/support/RequestStackTestSupport.h"
 #include "tests/support/TestEnvironment.h"
 #include "tools/demo-services/DemoServices.h"
 
@@ -72,20 +73,13 @@ private slots:
         m_log.clear();
         m_previousSink = Log::setSink([this](const QString &line) { m_log << line; });
         useProbe("/probe");
-        PWHTTPRequestStack &stack = PWHTTPRequestStack::sharedPWHTTPRequestStack();
-        // Sweeps only where a test is about them.
-        stack.setProbeInterval(50);
-        stack.setSweepDelay(600000);
-        stack.setSweepAge(600000);
+        RequestStackTestSupport::quieten();
     }
     void cleanup()
     {
-        PWHTTPRequestStack &stack = PWHTTPRequestStack::sharedPWHTTPRequestStack();
-        stack.stopReachabilityTimerIfPossible();
-        for (PWHTTPRequest *request : stack.requests())
-            stack.removeRequestWithID(request->requestIdentification());
+        RequestStackTestSupport::drain();
         // No probe of this test may answer into the next one.
-        QTRY_VERIFY(runningProbes() == 0);
+        QTRY_VERIFY(RequestStackTestSupport::runningProbes() == 0);
         Log::setSink(m_previousSink);
         m_env.reset();
     }
@@ -206,7 +200,7 @@ private slots:
         PWHTTPRequest *other = request(screen, "other", "SCREEN-B");
         stack.addRequest(inFlight, true);
         QTRY_COMPARE(slow.heldCount(), 1);
-        QTRY_COMPARE(runningProbes(), 0);
+        QTRY_COMPARE(RequestStackTestSupport::runningProbes(), 0);
         stack.addRequest(waiting, false);
         stack.addRequest(other, false);
 
@@ -262,16 +256,6 @@ private:
     void useProbe(const QString &path)
     {
         BundleInfo::setOverride("ProbePageURL", m_services->baseUrl().resolved(QUrl(path)).toString());
-    }
-    static int runningProbes()
-    {
-        int count = 0;
-        for (HttpRequest *probe :
-             PWHTTPRequestStack::sharedPWHTTPRequestStack().findChildren<HttpRequest *>())
-            if (!qobject_cast<PWHTTPRequest *>(probe) && (probe->state() == HttpRequest::State::Waiting ||
-                                                          probe->state() == HttpRequest::State::Executing))
-                ++count;
-        return count;
     }
 
     std::unique_ptr<DemoServices> m_services;
