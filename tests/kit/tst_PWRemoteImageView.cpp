@@ -7,6 +7,7 @@
 #include "platform/ui/ImageView.h"
 #include "tests/support/RawHttpServer.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/TestPictures.h"
 #include "tools/demo-services/DemoServices.h"
 
 #include <QBuffer>
@@ -15,15 +16,10 @@
 
 namespace {
 
-QByteArray png(const QColor &colour, QSize size = QSize(40, 30))
+// The pictures the server hands out.
+QByteArray png(const QColor &colour)
 {
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return TestPictures::png(colour, QSize(40, 30));
 }
 
 QByteArray rawReply(const QByteArray &status, const QByteArray &type, const QByteArray &body,

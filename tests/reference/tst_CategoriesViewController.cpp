@@ -19,20 +19,19 @@
 #include "reference/CategoriesViewController.h"
 #include "reference/ItemViewController.h"
 #include "reference/ItemsViewController.h"
+#include "tests/support/ReferenceTestSupport.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/TestPictures.h"
 
 #include <QtTest>
 
 namespace {
 
+using ReferenceTestSupport::dataFile;
+
 QVariantMap wrap(const QString &model, const QVariantMap &fields)
 {
     return {{model, fields}};
-}
-
-QByteArray dataFile(const QString &key, const QVariant &content)
-{
-    return JSONReader::serialize(QVariantMap{{QStringLiteral("data"), QVariantMap{{key, content}}}});
 }
 
 QVariantMap category(const QString &id, const QString &name)
@@ -55,33 +54,10 @@ QByteArray itemFile(const QString &id, const QString &name, const QString &value
                          {{"id", id}, {"name", name}, {"data_value", value}, {"image_file", "p.png"}}));
 }
 
-QByteArray tinyPicture(const QColor &colour)
-{
-    QImage image(4, 4, QImage::Format_ARGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 // The Crafting tab in a window, inside its navigation stack, as the app shows it.
-struct Stage
+struct Stage : ReferenceTestSupport::ListStage<CategoriesViewController>
 {
-    Window window;
-    NavigationController *navigation = nullptr;
-    QPointer<CategoriesViewController> screen;
-
-    Stage()
-    {
-        screen = new CategoriesViewController;
-        navigation = new NavigationController(screen, &window);
-        navigation->view()->setGeometry(window.bounds());
-        window.addSubview(navigation->view());
-        window.setBackgroundPattern(UIImage_Helper::imageNamed(QStringLiteral("slbbg.png")));
-        window.show();
-    }
+    Stage() : ListStage(new CategoriesViewController) {}
 
     TableView *table() const { return screen->itemsTableView(); }
     TableView *results() const { return screen->searchDisplayController()->searchResultsTableView(); }
@@ -93,11 +69,6 @@ struct Stage
     {
         segments()->setSelectedSegmentIndex(segment);
         screen->segmentedControlChanged(segments());
-    }
-    SCCell *row(TableView *tableView, int row) const
-    {
-        return qobject_cast<SCCell *>(
-            screen->cellForRowAtIndexPath(tableView, IndexPath::indexPathForRow(row, 0)));
     }
     QStringList titles(TableView *tableView) const
     {
@@ -247,8 +218,8 @@ private slots:
         const QString bundle = writeBundle(environment);
         TestEnvironment::writeFile(bundle + "/search.dat",
                                    dataFile("items", QVariantList{listItem("3", name, value, "felt.png")}));
-        TestEnvironment::writeFile(bundle + "/felt.png", tinyPicture(Qt::red));
-        TestEnvironment::writeFile(bundle + "/1_9_update.png", tinyPicture(Qt::blue));
+        TestEnvironment::writeFile(bundle + "/felt.png", TestPictures::png(Qt::red));
+        TestEnvironment::writeFile(bundle + "/1_9_update.png", TestPictures::png(Qt::blue));
         Stage stage;
         stage.screen->searchBar()->setText(QStringLiteral("felt"));
         QCOMPARE(stage.screen->searchResults().size(), 1);
@@ -334,7 +305,7 @@ private slots:
     {
         TestEnvironment environment;
         const QString bundle = writeBundle(environment);
-        TestEnvironment::writeFile(bundle + "/sad_heart.png", tinyPicture(Qt::red));
+        TestEnvironment::writeFile(bundle + "/sad_heart.png", TestPictures::png(Qt::red));
         Stage stage;
         stage.choose(2);
         QCOMPARE(stage.screen->numberOfRowsInSection(stage.table(), 0), 1);

@@ -9,16 +9,15 @@
 #include "platform/ui/Window.h"
 #include "reference/ItemViewController.h"
 #include "reference/ItemsViewController.h"
+#include "tests/support/ReferenceTestSupport.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/TestPictures.h"
 
 #include <QtTest>
 
 namespace {
 
-QByteArray dataFile(const QString &key, const QVariant &content)
-{
-    return JSONReader::serialize(QVariantMap{{QStringLiteral("data"), QVariantMap{{key, content}}}});
-}
+using ReferenceTestSupport::dataFile;
 
 QVariantMap item(const QString &id, const QString &name, const QString &value, const QString &picture = {})
 {
@@ -31,38 +30,7 @@ QVariantMap mob(const QString &id, const QString &name, const QString &picture =
     return {{"Mob", QVariantMap{{"id", id}, {"name", name}, {"image_file", picture}, {"health_value", "5"}}}};
 }
 
-QByteArray picture(const QColor &colour)
-{
-    QImage image(4, 4, QImage::Format_ARGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-struct Stage
-{
-    Window window;
-    NavigationController *navigation = nullptr;
-    QPointer<ItemsViewController> screen;
-
-    explicit Stage(ItemsViewController *list) : screen(list)
-    {
-        navigation = new NavigationController(list, &window);
-        navigation->view()->setGeometry(window.bounds());
-        window.addSubview(navigation->view());
-        window.setBackgroundPattern(UIImage_Helper::imageNamed(QStringLiteral("slbbg.png")));
-        window.show();
-    }
-
-    SCCell *row(int row) const
-    {
-        return qobject_cast<SCCell *>(
-            screen->cellForRowAtIndexPath(screen->itemsTableView(), IndexPath::indexPathForRow(row, 0)));
-    }
-};
+using Stage = ReferenceTestSupport::ListStage<ItemsViewController>;
 
 ItemsViewController *itemList(const QString &categoryId)
 {
@@ -209,8 +177,8 @@ private slots:
                                    dataFile("items", QVariantList{item("1", "With Icon", "1", "a.png"),
                                                                   item("2", "Picture Only", "2", "b.png"),
                                                                   item("3", "No Picture", "3", "")}));
-        TestEnvironment::writeFile(bundle + "/pellworks_tx50_a.png", picture(Qt::green));
-        TestEnvironment::writeFile(bundle + "/b.png", picture(Qt::blue));
+        TestEnvironment::writeFile(bundle + "/pellworks_tx50_a.png", TestPictures::png(Qt::green));
+        TestEnvironment::writeFile(bundle + "/b.png", TestPictures::png(Qt::blue));
         Stage stage(itemList("3"));
         std::unique_ptr<SCCell> withIcon(stage.row(0));
         QCOMPARE(withIcon->iconImageView()->image(), UIImage_Helper::imageNamed("pellworks_tx50_a.png"));

@@ -10,7 +10,9 @@
 #include "platform/ui/Window.h"
 #include "reference/ItemsViewController.h"
 #include "reference/MobCategoryViewController.h"
+#include "tests/support/ReferenceTestSupport.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/TestPictures.h"
 
 #include <QtTest>
 
@@ -21,38 +23,9 @@ QVariantMap mobType(const QString &id, const QString &name, const QString &pictu
     return {{"MobType", QVariantMap{{"id", id}, {"name", name}, {"image_file", picture}}}};
 }
 
-QByteArray picture()
+struct Stage : ReferenceTestSupport::ListStage<MobCategoryViewController>
 {
-    QImage image(4, 4, QImage::Format_ARGB32);
-    image.fill(Qt::darkGreen);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-struct Stage
-{
-    Window window;
-    NavigationController *navigation = nullptr;
-    QPointer<MobCategoryViewController> screen;
-
-    Stage()
-    {
-        screen = new MobCategoryViewController;
-        navigation = new NavigationController(screen, &window);
-        navigation->view()->setGeometry(window.bounds());
-        window.addSubview(navigation->view());
-        window.setBackgroundPattern(UIImage_Helper::imageNamed(QStringLiteral("slbbg.png")));
-        window.show();
-    }
-
-    SCCell *row(int row) const
-    {
-        return qobject_cast<SCCell *>(
-            screen->cellForRowAtIndexPath(screen->itemsTableView(), IndexPath::indexPathForRow(row, 0)));
-    }
+    Stage() : ListStage(new MobCategoryViewController) {}
 };
 
 QString bundleOf(TestEnvironment &environment)
@@ -114,7 +87,7 @@ private slots:
             JSONReader::serialize(QVariantMap{
                 {"data", QVariantMap{{"mobtypes", QVariantList{mobType("4", "Cave Dwellers", "caves.png"),
                                                                mobType("6", "Unpictured", "")}}}}}));
-        TestEnvironment::writeFile(bundle + "/caves.png", picture());
+        TestEnvironment::writeFile(bundle + "/caves.png", TestPictures::png(Qt::darkGreen));
         Stage stage;
         QCOMPARE(stage.screen->items().size(), 2);
         std::unique_ptr<SCCell> first(stage.row(0));
