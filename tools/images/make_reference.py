@@ -1287,29 +1287,7 @@ def render(job):
     elif kind == "creature":
         results["pellworks_tx50_" + name] = resized(picture, ICON_SIZE)
         results[name.replace(".png", "_thumb.png")] = resized(picture, THUMB_SIZE)
-    return {n: encode(p) for n, p in results.items()}
-
-
-def encode(canvas):
-    import io
-    import struct
-    import zlib
-    raw = bytearray()
-    for y in range(canvas.height):
-        raw.append(0)
-        for x in range(canvas.width):
-            raw.extend(canvas.pixels[y * canvas.width + x])
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xffffffff)
-
-    out = io.BytesIO()
-    out.write(b"\x89PNG\r\n\x1a\n")
-    out.write(chunk(b"IHDR", struct.pack(">IIBBBBB", canvas.width, canvas.height, 8, 6, 0, 0, 0)))
-    out.write(chunk(b"IDAT", zlib.compress(bytes(raw), 9)))
-    out.write(chunk(b"IEND", b""))
-    return out.getvalue()
+    return {n: p.encode() for n, p in results.items()}
 
 
 def main():

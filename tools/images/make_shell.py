@@ -5,22 +5,17 @@ import random
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pngart import Canvas, hex_colour  # noqa: E402
+from pngart import Canvas, hex_colour, polygon_inside  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'resources')
 WHITE = (255, 255, 255, 255)
 
 
-def erase(canvas, inside, box, samples=4):
+def erase(canvas, inside, box):
     """Cuts a shape out of what is drawn: alpha falls with the shape's coverage of each pixel."""
-    x0, y0, x1, y1 = box
-    for y in range(max(0, int(y0)), min(canvas.height, int(math.ceil(y1)) + 1)):
-        for x in range(max(0, int(x0)), min(canvas.width, int(math.ceil(x1)) + 1)):
-            hits = sum(1 for sy in range(samples) for sx in range(samples)
-                       if inside(x + (sx + 0.5) / samples, y + (sy + 0.5) / samples))
-            if hits:
-                p = canvas.pixels[y * canvas.width + x]
-                p[3] = int(round(p[3] * (1 - hits / (samples * samples))))
+    for x, y, share in canvas.coverage(inside, box):
+        p = canvas.pixels[y * canvas.width + x]
+        p[3] = int(round(p[3] * (1 - share)))
 
 
 def erase_circle(canvas, cx, cy, r):
@@ -28,19 +23,9 @@ def erase_circle(canvas, cx, cy, r):
 
 
 def erase_polygon(canvas, points):
-    def inside(x, y):
-        result = False
-        j = len(points) - 1
-        for i in range(len(points)):
-            xi, yi = points[i]
-            xj, yj = points[j]
-            if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
-                result = not result
-            j = i
-        return result
     xs = [p[0] for p in points]
     ys = [p[1] for p in points]
-    erase(canvas, inside, (min(xs), min(ys), max(xs), max(ys)))
+    erase(canvas, polygon_inside(points), (min(xs), min(ys), max(xs), max(ys)))
 
 
 def puzzle():

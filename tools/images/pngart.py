@@ -12,6 +12,21 @@ def hex_colour(text, alpha=255):
     return (int(text[0:2], 16), int(text[2:4], 16), int(text[4:6], 16), alpha)
 
 
+def polygon_inside(points):
+    """The even-odd test for a point against the polygon."""
+    def inside(x, y):
+        result = False
+        j = len(points) - 1
+        for i in range(len(points)):
+            xi, yi = points[i]
+            xj, yj = points[j]
+            if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
+                result = not result
+            j = i
+        return result
+    return inside
+
+
 class Canvas:
     def __init__(self, width, height, fill=(0, 0, 0, 0)):
         self.width = width
@@ -46,7 +61,8 @@ class Canvas:
             colour = tuple(int(round(top[i] + (bottom[i] - top[i]) * t)) for i in range(4))
             self.rect(x0, y, x1, y + 1, colour)
 
-    def _shape(self, inside, box, colour, samples=4):
+    def coverage(self, inside, box, samples=4):
+        """Each pixel of the box the shape touches, with the share of it the shape covers."""
         x0, y0, x1, y1 = box
         for y in range(max(0, int(y0)), min(self.height, int(math.ceil(y1)) + 1)):
             for x in range(max(0, int(x0)), min(self.width, int(math.ceil(x1)) + 1)):
@@ -56,7 +72,11 @@ class Canvas:
                         if inside(x + (sx + 0.5) / samples, y + (sy + 0.5) / samples):
                             hits += 1
                 if hits:
-                    self.blend(x, y, colour, hits / (samples * samples))
+                    yield x, y, hits / (samples * samples)
+
+    def _shape(self, inside, box, colour):
+        for x, y, share in self.coverage(inside, box):
+            self.blend(x, y, colour, share)
 
     def circle(self, cx, cy, radius, colour):
         self._shape(lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= radius * radius,
@@ -79,25 +99,15 @@ class Canvas:
     def polygon(self, points, colour):
         xs = [p[0] for p in points]
         ys = [p[1] for p in points]
-
-        def inside(x, y):
-            result = False
-            j = len(points) - 1
-            for i in range(len(points)):
-                xi, yi = points[i]
-                xj, yj = points[j]
-                if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
-                    result = not result
-                j = i
-            return result
-        self._shape(inside, (min(xs), min(ys), max(xs), max(ys)), colour)
+        self._shape(polygon_inside(points), (min(xs), min(ys), max(xs), max(ys)), colour)
 
     def line(self, xa, ya, xb, yb, width, colour):
         length = math.hypot(xb - xa, yb - ya) or 1
         nx, ny = -(yb - ya) / length * width / 2, (xb - xa) / length * width / 2
         self.polygon([(xa + nx, ya + ny), (xb + nx, yb + ny), (xb - nx, yb - ny), (xa - nx, ya - ny)], colour)
 
-    def save(self, path):
+    def encode(self):
+        """The canvas as PNG file bytes."""
         raw = bytearray()
         for y in range(self.height):
             raw.append(0)
@@ -108,8 +118,11 @@ class Canvas:
             body = kind + data
             return struct.pack('>I', len(data)) + body + struct.pack('>I', zlib.crc32(body) & 0xffffffff)
 
+        return (b'\x89PNG\r\n\x1a\n'
+                + chunk(b'IHDR', struct.pack('>IIBBBBB', self.width, self.height, 8, 6, 0, 0, 0))
+                + chunk(b'IDAT', zlib.compress(bytes(raw), 9))
+                + chunk(b'IEND', b''))
+
+    def save(self, path):
         with open(path, 'wb') as f:
-            f.write(b'\x89PNG\r\n\x1a\n')
-            f.write(chunk(b'IHDR', struct.pack('>IIBBBBB', self.width, self.height, 8, 6, 0, 0, 0)))
-            f.write(chunk(b'IDAT', zlib.compress(bytes(raw), 9)))
-            f.write(chunk(b'IEND', b''))
+            f.write(self.encode())
