@@ -59,7 +59,6 @@ QVariantMap DemoServices::settings() const
 {
     const QString base = baseUrl().toString();
     return {
-        {"NewsPageURL", base + "/news/%@"},
         {"ProbePageURL", base + "/probe"},
         {"NewsBlogBaseURL", base + "/blog"},
         {"NewsBlogHost", "127.0.0.1"},
