@@ -8,7 +8,8 @@
 #include <optional>
 
 namespace {
-struct State {
+struct State
+{
     std::optional<QVariantMap> info;
     QVariantMap overrides;
 };

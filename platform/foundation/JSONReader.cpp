@@ -47,9 +47,10 @@ QVariant JSONReader::parse(const QByteArray &json, QString *error)
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError || document.isNull()) {
         if (error)
-            *error = parseError.error != QJsonParseError::NoError
-                         ? QStringLiteral("%1 at offset %2").arg(parseError.errorString()).arg(parseError.offset)
-                         : QStringLiteral("no JSON text");
+            *error =
+                parseError.error != QJsonParseError::NoError
+                    ? QStringLiteral("%1 at offset %2").arg(parseError.errorString()).arg(parseError.offset)
+                    : QStringLiteral("no JSON text");
         return {};
     }
     if (error)
@@ -62,6 +63,7 @@ QVariant JSONReader::parse(const QByteArray &json, QString *error)
 QByteArray JSONReader::serialize(const QVariant &value, bool compact)
 {
     const QJsonValue json = QJsonValue::fromVariant(value);
-    const QJsonDocument document = json.isArray() ? QJsonDocument(json.toArray()) : QJsonDocument(json.toObject());
+    const QJsonDocument document =
+        json.isArray() ? QJsonDocument(json.toArray()) : QJsonDocument(json.toObject());
     return document.toJson(compact ? QJsonDocument::Compact : QJsonDocument::Indented);
 }

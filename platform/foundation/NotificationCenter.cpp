@@ -17,7 +17,8 @@ void NotificationCenter::addObserver(QObject *observer, const QString &name, Han
 
 void NotificationCenter::removeObserver(QObject *observer)
 {
-    std::erase_if(m_observations, [observer](const Observation &o) { return o.observer.isNull() || o.observer == observer; });
+    std::erase_if(m_observations,
+                  [observer](const Observation &o) { return o.observer.isNull() || o.observer == observer; });
 }
 
 void NotificationCenter::removeObserver(QObject *observer, const QString &name)

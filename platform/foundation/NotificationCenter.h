@@ -7,7 +7,8 @@
 #include <functional>
 #include <vector>
 
-struct Notification {
+struct Notification
+{
     QString name;
     QObject *object = nullptr;
     QVariantMap userInfo;
@@ -34,7 +35,8 @@ private:
     NotificationCenter() = default;
     Q_DISABLE_COPY_MOVE(NotificationCenter)
 
-    struct Observation {
+    struct Observation
+    {
         quint64 id;
         QPointer<QObject> observer;
         QString name;

@@ -12,7 +12,8 @@ namespace {
 // Property-list dates count seconds from 2001-01-01 UTC.
 const qint64 plistEpoch = 978307200;
 
-struct PlistDeleter {
+struct PlistDeleter
+{
     void operator()(plist_t node) const { plist_free(node); }
 };
 using PlistPtr = std::unique_ptr<void, PlistDeleter>;

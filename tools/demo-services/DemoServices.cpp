@@ -44,9 +44,15 @@ void DemoServices::record(const QHttpServerRequest &request)
 {
     ReceivedRequest r;
     switch (request.method()) {
-    case QHttpServerRequest::Method::Get: r.method = "GET"; break;
-    case QHttpServerRequest::Method::Post: r.method = "POST"; break;
-    default: r.method = "OTHER"; break;
+    case QHttpServerRequest::Method::Get:
+        r.method = "GET";
+        break;
+    case QHttpServerRequest::Method::Post:
+        r.method = "POST";
+        break;
+    default:
+        r.method = "OTHER";
+        break;
     }
     r.path = request.url().path();
     r.query = request.url().query();
@@ -85,7 +91,9 @@ QString DemoServices::contentDirectory()
 
 void DemoServices::installRoutes()
 {
-    route<>("/", [](const QHttpServerRequest &) { return QHttpServerResponse("text/plain", "Stoneholm demo services\n"); });
+    route<>("/", [](const QHttpServerRequest &) {
+        return QHttpServerResponse("text/plain", "Stoneholm demo services\n");
+    });
     ProbeService::install(*this);
     NewsService::install(*this);
 }

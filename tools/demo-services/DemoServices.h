@@ -18,7 +18,8 @@ class DemoServices final : public QObject
     Q_DISABLE_COPY_MOVE(DemoServices)
 
 public:
-    struct ReceivedRequest {
+    struct ReceivedRequest
+    {
         QString method;
         QString path;
         QString query;
@@ -37,8 +38,7 @@ public:
     QUrl baseUrl() const;
 
     // Every request is logged before the handler answers it. The path may hold "<arg>" parts.
-    template <typename... Args, typename F>
-    void route(const QString &path, F handler)
+    template <typename... Args, typename F> void route(const QString &path, F handler)
     {
         m_server.route(path, [this, handler](Args... args, const QHttpServerRequest &request) {
             record(request);
