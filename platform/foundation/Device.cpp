@@ -2,7 +2,6 @@
 
 #include "platform/foundation/UserDefaults.h"
 
-#include <QLocale>
 #include <QSysInfo>
 #include <QUuid>
 
@@ -23,31 +22,9 @@ QString Device::model()
     return QStringLiteral("Desktop");
 }
 
-QString Device::systemName()
-{
-    return QSysInfo::productType();
-}
-
 QString Device::systemVersion()
 {
     return QSysInfo::productVersion();
-}
-
-QString Device::name()
-{
-    return QSysInfo::machineHostName();
-}
-
-QString Device::locale()
-{
-    return QLocale::system().name();
-}
-
-QString Device::preferredLanguage()
-{
-    const QStringList languages = QLocale::system().uiLanguages();
-    const QString first = languages.isEmpty() ? QStringLiteral("en") : languages.first();
-    return first.section('-', 0, 0).section('_', 0, 0);
 }
 
 QString Device::createUUID()

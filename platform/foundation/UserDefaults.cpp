@@ -43,11 +43,6 @@ qlonglong UserDefaults::integerForKey(const QString &key) const
     return objectForKey(key).toLongLong();
 }
 
-bool UserDefaults::boolForKey(const QString &key) const
-{
-    return objectForKey(key).toBool();
-}
-
 QVariantList UserDefaults::arrayForKey(const QString &key) const
 {
     const QVariant value = objectForKey(key);

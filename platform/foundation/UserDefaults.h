@@ -14,7 +14,6 @@ public:
     QVariant objectForKey(const QString &key) const;
     QString stringForKey(const QString &key) const;
     qlonglong integerForKey(const QString &key) const;
-    bool boolForKey(const QString &key) const;
     QVariantList arrayForKey(const QString &key) const;
 
     // A null value removes the key. Every change is written to disk at once.

@@ -84,11 +84,6 @@ bool DemoServices::writeSettings(const QString &iniPath) const
     return file.status() == QSettings::NoError;
 }
 
-QString DemoServices::contentDirectory()
-{
-    return QStringLiteral(SLB_SOURCE_DIR "/tools/demo-services/content");
-}
-
 void DemoServices::installRoutes()
 {
     route<>("/", [](const QHttpServerRequest &) {

@@ -54,9 +54,6 @@ public:
     QVariantMap settings() const;
     bool writeSettings(const QString &iniPath) const;
 
-    // Folder of the demo content (pages, pictures) served as files.
-    static QString contentDirectory();
-
 private:
     void record(const QHttpServerRequest &request);
     void installRoutes();
