@@ -11,9 +11,3 @@ QImage UIImage_Helper::imageNamed(const QString &name)
         return {};
     return QImage(path);
 }
-
-QPixmap UIImage_Helper::pixmapNamed(const QString &name)
-{
-    const QImage image = imageNamed(name);
-    return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
-}

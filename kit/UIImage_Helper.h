@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QImage>
-#include <QPixmap>
 #include <QString>
 
 // Named images, found like every read-only data file: the app's resources first, then the language
@@ -13,5 +12,4 @@ public:
 
     // A null or empty name, a name found nowhere, or a file that is no picture gives a null image.
     static QImage imageNamed(const QString &name);
-    static QPixmap pixmapNamed(const QString &name);
 };

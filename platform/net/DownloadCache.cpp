@@ -64,11 +64,6 @@ QByteArray DownloadCache::cachedResponseData(const QUrl &url) const
     return device ? device->readAll() : QByteArray();
 }
 
-void DownloadCache::removeCachedResponse(const QUrl &url)
-{
-    m_cache->remove(url);
-}
-
 void DownloadCache::clearCachedResponsesForStoragePolicy(HttpRequest::CacheStorage storage)
 {
     if (m_storagePath.isEmpty())

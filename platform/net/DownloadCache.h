@@ -32,7 +32,6 @@ public:
 
     bool hasCachedResponse(const QUrl &url) const;
     QByteArray cachedResponseData(const QUrl &url) const;
-    void removeCachedResponse(const QUrl &url);
     void clearCachedResponsesForStoragePolicy(HttpRequest::CacheStorage storage);
 
 private:

@@ -78,11 +78,6 @@ void HttpRequest::setDelegate(QObject *delegate)
     m_delegate = delegate;
 }
 
-DownloadCache *HttpRequest::downloadCache() const
-{
-    return m_downloadCache.data();
-}
-
 void HttpRequest::setDownloadCache(DownloadCache *cache)
 {
     m_downloadCache = cache;

@@ -83,7 +83,6 @@ public:
     void setDidFinishCallback(Callback callback) { m_didFinish = std::move(callback); }
     void setDidFailCallback(Callback callback) { m_didFail = std::move(callback); }
 
-    DownloadCache *downloadCache() const;
     void setDownloadCache(DownloadCache *cache);
     CachePolicy cachePolicy() const { return m_cachePolicy; }
     void setCachePolicy(CachePolicy policy) { m_cachePolicy = policy; }

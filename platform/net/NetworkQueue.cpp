@@ -49,14 +49,9 @@ int NetworkQueue::requestsCount() const
     return count;
 }
 
-void NetworkQueue::setMaxConcurrentOperationCount(int count)
-{
-    m_maxConcurrent = qBound(1, count, NetworkScheduler::MaximumConcurrentTransfers);
-}
-
 void NetworkQueue::feed()
 {
-    while (m_active.size() < m_maxConcurrent && !m_pending.isEmpty()) {
+    while (m_active.size() < NetworkScheduler::MaximumConcurrentTransfers && !m_pending.isEmpty()) {
         QPointer<HttpRequest> request = m_pending.takeFirst();
         if (!request)
             continue;

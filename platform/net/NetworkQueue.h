@@ -37,9 +37,6 @@ public:
     void setDelegate(QObject *delegate) { m_delegate = delegate; }
     void setQueueDidFinishAction(FinishAction action) { m_finishAction = std::move(action); }
 
-    int maxConcurrentOperationCount() const { return m_maxConcurrent; }
-    void setMaxConcurrentOperationCount(int count);
-
 private:
     void feed();
     void ended(HttpRequest *request);
@@ -48,6 +45,5 @@ private:
     QList<HttpRequest *> m_active;
     QPointer<QObject> m_delegate;
     FinishAction m_finishAction;
-    int m_maxConcurrent = 4;
     bool m_running = false;
 };

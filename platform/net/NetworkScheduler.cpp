@@ -42,15 +42,6 @@ void NetworkScheduler::adoptManager(QNetworkAccessManager *manager)
     m_managers.append(manager);
 }
 
-int NetworkScheduler::waitingCount() const
-{
-    int count = 0;
-    for (const QPointer<HttpRequest> &request : m_waiting)
-        if (request)
-            ++count;
-    return count;
-}
-
 void NetworkScheduler::clearSession()
 {
     static_cast<SessionCookieJar *>(m_cookieJar)->clear();

@@ -22,12 +22,9 @@ public:
 
     // The manager for requests without a download cache.
     QNetworkAccessManager &manager();
-    // Every manager of the process shares these cookies.
-    QNetworkCookieJar *cookieJar() const { return m_cookieJar; }
     void adoptManager(QNetworkAccessManager *manager);
 
     int runningCount() const { return int(m_running.size()); }
-    int waitingCount() const;
 
     void clearSession();
 

@@ -85,12 +85,6 @@ AlertView::~AlertView()
     delete m_overlay;
 }
 
-int AlertView::addButtonWithTitle(const QString &title)
-{
-    m_buttons.append(title);
-    return int(m_buttons.size()) - 1;
-}
-
 QList<AlertView *> AlertView::visibleAlerts()
 {
     QList<AlertView *> list;

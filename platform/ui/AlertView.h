@@ -31,7 +31,6 @@ public:
     void setMessage(const QString &message) { m_message = message; }
 
     // Before show(); returns the new button's index.
-    int addButtonWithTitle(const QString &title);
     int numberOfButtons() const { return int(m_buttons.size()); }
     QString buttonTitleAtIndex(int index) const { return m_buttons.value(index); }
     QStringList buttonTitles() const { return m_buttons; }

@@ -41,11 +41,6 @@ QString Button::titleForState(State state) const
     return lookup(m_titles, state);
 }
 
-QString Button::currentTitle() const
-{
-    return titleForState(currentState());
-}
-
 void Button::setTitleColor(const QColor &colour, State state)
 {
     m_titleColours.insert(state, colour);

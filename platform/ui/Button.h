@@ -31,7 +31,6 @@ public:
 
     void setTitle(const QString &title, State state = Normal);
     QString titleForState(State state) const;
-    QString currentTitle() const;
 
     void setTitleColor(const QColor &colour, State state = Normal);
     QColor titleColorForState(State state) const;

@@ -16,13 +16,6 @@ QFont Font::boldSystemFontOfSize(qreal size)
     return font;
 }
 
-QFont Font::italicSystemFontOfSize(qreal size)
-{
-    QFont font = systemFontOfSize(size);
-    font.setItalic(true);
-    return font;
-}
-
 QFont Font::fontWithSize(const QFont &font, qreal size)
 {
     QFont sized = font;

@@ -10,7 +10,6 @@ public:
 
     static QFont systemFontOfSize(qreal size);
     static QFont boldSystemFontOfSize(qreal size);
-    static QFont italicSystemFontOfSize(qreal size);
     // The same font at another size, keeping family, weight and style.
     static QFont fontWithSize(const QFont &font, qreal size);
     // The size in points of a font made here (pixel sized) or elsewhere (point sized).

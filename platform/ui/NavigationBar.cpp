@@ -62,16 +62,6 @@ void NavigationBar::pushNavigationItem(NavigationItem *item, bool animated)
     setItems(list, animated);
 }
 
-NavigationItem *NavigationBar::popNavigationItem(bool animated)
-{
-    QList<NavigationItem *> list = items();
-    if (list.isEmpty())
-        return nullptr;
-    NavigationItem *popped = list.takeLast();
-    setItems(list, animated);
-    return popped;
-}
-
 NavigationItem *NavigationBar::topItem() const
 {
     const QList<NavigationItem *> list = items();
@@ -105,11 +95,6 @@ QString NavigationBar::displayedPrompt() const
 BarButton *NavigationBar::leftButton() const
 {
     return m_leftButton;
-}
-
-BarButton *NavigationBar::rightButton() const
-{
-    return m_rightButton;
 }
 
 BarButton *NavigationBar::backButton() const
@@ -158,8 +143,8 @@ void NavigationBar::rebuild()
     if (top) {
         if (BarButtonItem *left = top->leftBarButtonItem()) {
             m_leftButton = new BarButton(left, this);
-        } else if (NavigationItem *back = backItem(); back && !top->hidesBackButton()) {
-            QString title = back->backBarButtonItem() ? back->backBarButtonItem()->title() : back->title();
+        } else if (NavigationItem *back = backItem()) {
+            QString title = back->title();
             if (title.isEmpty())
                 title = QStringLiteral("Back");
             m_backButton = new BarButton(title, this);

@@ -29,7 +29,6 @@ public:
     QList<NavigationItem *> items() const;
     void setItems(const QList<NavigationItem *> &items, bool animated = false);
     void pushNavigationItem(NavigationItem *item, bool animated = false);
-    NavigationItem *popNavigationItem(bool animated = false);
     NavigationItem *topItem() const;
     NavigationItem *backItem() const;
 
@@ -40,7 +39,6 @@ public:
     QString displayedTitle() const;
     QString displayedPrompt() const;
     BarButton *leftButton() const;
-    BarButton *rightButton() const;
     BarButton *backButton() const;
 
     QSize sizeHint() const override;

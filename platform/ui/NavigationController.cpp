@@ -85,12 +85,6 @@ ViewController *NavigationController::topViewController() const
     return list.isEmpty() ? nullptr : list.last();
 }
 
-ViewController *NavigationController::visibleViewController() const
-{
-    ViewController *top = topViewController();
-    return top && top->modalViewController() ? top->modalViewController() : top;
-}
-
 QRect NavigationController::contentRect() const
 {
     if (!isViewLoaded())

@@ -29,7 +29,6 @@ public:
 
     ViewController *topViewController() const;
     // The top screen's modal screen when it has one, else the top screen.
-    ViewController *visibleViewController() const;
     QList<ViewController *> viewControllers() const;
 
     void viewWillAppear(bool animated) override;

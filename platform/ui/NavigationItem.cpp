@@ -56,23 +56,6 @@ void NavigationItem::setRightBarButtonItem(BarButtonItem *item, bool animated)
     notify(animated);
 }
 
-void NavigationItem::setBackBarButtonItem(BarButtonItem *item)
-{
-    if (m_back == item)
-        return;
-    adopt(item);
-    m_back = item;
-    notify(false);
-}
-
-void NavigationItem::setHidesBackButton(bool hides, bool animated)
-{
-    if (m_hidesBackButton == hides)
-        return;
-    m_hidesBackButton = hides;
-    notify(animated);
-}
-
 void NavigationItem::adopt(BarButtonItem *item)
 {
     if (!item)

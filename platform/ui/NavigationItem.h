@@ -8,8 +8,8 @@
 
 #include <QWidget>
 
-// What a navigation bar shows for one screen: title (or a title view), the prompt line above it, the
-// left and right buttons, and the back button the next screen shows for it. The item owns the
+// What a navigation bar shows for one screen: title (or a title view), the prompt line above it and
+// the left and right buttons; the next screen's back button is titled after it. The item owns the
 // buttons and the title view handed to it.
 class NavigationItem final : public QObject
 {
@@ -33,11 +33,6 @@ public:
     void setLeftBarButtonItem(BarButtonItem *item, bool animated = false);
     BarButtonItem *rightBarButtonItem() const { return m_right; }
     void setRightBarButtonItem(BarButtonItem *item, bool animated = false);
-    // Shown by the next screen's bar; without one that bar shows this item's title.
-    BarButtonItem *backBarButtonItem() const { return m_back; }
-    void setBackBarButtonItem(BarButtonItem *item);
-    bool hidesBackButton() const { return m_hidesBackButton; }
-    void setHidesBackButton(bool hides, bool animated = false);
 
     // Whether the last change asked for animation; the bar fades new buttons in when it did.
     bool lastChangeAnimated() const { return m_lastChangeAnimated; }
@@ -57,7 +52,5 @@ private:
     QPointer<QWidget> m_titleView;
     QPointer<BarButtonItem> m_left;
     QPointer<BarButtonItem> m_right;
-    QPointer<BarButtonItem> m_back;
-    bool m_hidesBackButton = false;
     bool m_lastChangeAnimated = false;
 };

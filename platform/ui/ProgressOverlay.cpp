@@ -53,12 +53,6 @@ void ProgressOverlay::setLabelText(const QString &text)
     layoutBox();
 }
 
-void ProgressOverlay::setDetailsLabelText(const QString &text)
-{
-    m_detailsText = text;
-    layoutBox();
-}
-
 void ProgressOverlay::setCustomView(QWidget *view)
 {
     if (m_customView == view)
@@ -78,7 +72,6 @@ void ProgressOverlay::setRemoveFromSuperViewOnHide(bool remove)
 QRect ProgressOverlay::boxRect() const
 {
     const QFontMetrics label(Font::boldSystemFontOfSize(16));
-    const QFontMetrics details(Font::boldSystemFontOfSize(12));
     const QWidget *centre = m_mode == Mode::CustomView ? m_customView.data() : m_indicator;
     const QSize centreSize = centre ? centre->size() : QSize();
     const int maxText = width() - 4 * boxPadding;
@@ -87,10 +80,6 @@ QRect ProgressOverlay::boxRect() const
     if (!m_labelText.isEmpty()) {
         contentWidth = qMax(contentWidth, qMin(maxText, label.horizontalAdvance(m_labelText)));
         contentHeight += 8 + label.height();
-    }
-    if (!m_detailsText.isEmpty()) {
-        contentWidth = qMax(contentWidth, qMin(maxText, details.horizontalAdvance(m_detailsText)));
-        contentHeight += 4 + details.height();
     }
     const QSize box(qMax(minimumBox, contentWidth + 2 * boxPadding),
                     qMax(minimumBox, contentHeight + 2 * boxPadding));
@@ -101,12 +90,7 @@ void ProgressOverlay::layoutBox()
 {
     const QRect box = boxRect();
     const QFontMetrics label(Font::boldSystemFontOfSize(16));
-    const QFontMetrics details(Font::boldSystemFontOfSize(12));
-    int textHeight = 0;
-    if (!m_labelText.isEmpty())
-        textHeight += 8 + label.height();
-    if (!m_detailsText.isEmpty())
-        textHeight += 4 + details.height();
+    const int textHeight = m_labelText.isEmpty() ? 0 : 8 + label.height();
     QWidget *centre = m_mode == Mode::CustomView ? m_customView.data() : m_indicator;
     m_indicator->setVisible(m_mode == Mode::Indeterminate);
     if (m_mode == Mode::Indeterminate)
@@ -152,14 +136,6 @@ void ProgressOverlay::paintEvent(QPaintEvent *)
         y += 8;
         painter.drawText(QRect(textArea.left(), y, textArea.width(), metrics.height()), Qt::AlignCenter,
                          metrics.elidedText(m_labelText, Qt::ElideRight, textArea.width()));
-        y += metrics.height();
-    }
-    if (!m_detailsText.isEmpty()) {
-        painter.setFont(Font::boldSystemFontOfSize(12));
-        const QFontMetrics metrics(painter.font());
-        y += 4;
-        painter.drawText(QRect(textArea.left(), y, textArea.width(), metrics.height()), Qt::AlignCenter,
-                         metrics.elidedText(m_detailsText, Qt::ElideRight, textArea.width()));
     }
 }
 

@@ -7,7 +7,7 @@ class ActivityIndicator;
 class QTimer;
 
 // A progress overlay covering a view or the window: a dark rounded box in the middle with a spinner
-// or a custom view, a label and a detail line. It takes the touches of what it covers while shown.
+// or a custom view, and a label. It takes the touches of what it covers while shown.
 class ProgressOverlay final : public QWidget
 {
     Q_OBJECT
@@ -25,8 +25,6 @@ public:
     void setMode(Mode mode);
     QString labelText() const { return m_labelText; }
     void setLabelText(const QString &text);
-    QString detailsLabelText() const { return m_detailsText; }
-    void setDetailsLabelText(const QString &text);
     // Takes ownership; shown in custom-view mode.
     QWidget *customView() const { return m_customView; }
     void setCustomView(QWidget *view);
@@ -63,7 +61,6 @@ private:
     QTimer *m_hideTimer;
     Mode m_mode = Mode::Indeterminate;
     QString m_labelText;
-    QString m_detailsText;
     bool m_removeOnHide = false;
     bool m_showing = false;
     bool m_hideAnimatedLater = true;

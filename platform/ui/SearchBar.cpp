@@ -87,16 +87,6 @@ void SearchBar::setShowsCancelButton(bool shows)
     update();
 }
 
-bool SearchBar::isEditing() const
-{
-    return m_field->hasFocus();
-}
-
-void SearchBar::becomeFirstResponder()
-{
-    m_field->setFocus(Qt::OtherFocusReason);
-}
-
 void SearchBar::resignFirstResponder()
 {
     m_field->clearFocus();

@@ -30,12 +30,9 @@ public:
 
     bool showsCancelButton() const { return m_showsCancel; }
     void setShowsCancelButton(bool shows);
-    bool isEditing() const;
-    // Gives the field the keyboard focus (begins editing) or takes it away.
-    void becomeFirstResponder();
+    // Takes the keyboard focus away from the field (ends editing).
     void resignFirstResponder();
 
-    QLineEdit *textField() const { return m_field; }
     Button *cancelButton() const { return m_cancel; }
 
     QSize sizeHint() const override;

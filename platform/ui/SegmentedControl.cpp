@@ -26,22 +26,6 @@ SegmentedControl::SegmentedControl(const QStringList &items, QWidget *parent) : 
 
 SegmentedControl::~SegmentedControl() = default;
 
-void SegmentedControl::insertSegmentWithTitle(const QString &title, int index)
-{
-    index = qBound(0, index, numberOfSegments());
-    m_segments.insert(index, Segment{title});
-    if (m_selected >= index)
-        ++m_selected;
-    update();
-}
-
-void SegmentedControl::removeAllSegments()
-{
-    m_segments.clear();
-    m_selected = NoSegment;
-    update();
-}
-
 QString SegmentedControl::titleForSegmentAtIndex(int index) const
 {
     return index >= 0 && index < numberOfSegments() ? m_segments.at(index).title : QString();
@@ -53,11 +37,6 @@ void SegmentedControl::setTitle(const QString &title, int index)
         return;
     m_segments[index].title = title;
     update();
-}
-
-qreal SegmentedControl::widthForSegmentAtIndex(int index) const
-{
-    return index >= 0 && index < numberOfSegments() ? m_segments.at(index).width : 0;
 }
 
 void SegmentedControl::setWidth(qreal width, int index)
@@ -96,14 +75,6 @@ void SegmentedControl::setSegmentedControlStyle(Style style)
 void SegmentedControl::setTintColor(const QColor &colour)
 {
     m_tintColor = colour;
-    update();
-}
-
-void SegmentedControl::setMomentary(bool momentary)
-{
-    m_momentary = momentary;
-    if (momentary)
-        m_selected = NoSegment;
     update();
 }
 
@@ -178,23 +149,17 @@ void SegmentedControl::mousePressEvent(QMouseEvent *event)
         return;
     }
     event->accept();
-    m_pressed = index;
-    if (!m_momentary && index != m_selected) {
+    if (index != m_selected) {
         m_selected = index;
         update();
         emit valueChanged(m_selected);
-        return;
     }
-    update();
 }
 
+// The press was ours, so the release must not reach the bar behind.
 void SegmentedControl::mouseReleaseEvent(QMouseEvent *event)
 {
-    const int pressed = m_pressed;
-    m_pressed = NoSegment;
-    update();
-    if (m_momentary && pressed != NoSegment && segmentAtPoint(event->position()) == pressed)
-        emit valueChanged(pressed);
+    event->accept();
 }
 
 void SegmentedControl::paintEvent(QPaintEvent *)
@@ -224,7 +189,7 @@ void SegmentedControl::paintEvent(QPaintEvent *)
     qreal x = 0;
     for (int i = 0; i < widths.size(); ++i) {
         const QRectF box(x, 0, widths.at(i), height());
-        const bool on = i == m_selected || (m_momentary && i == m_pressed);
+        const bool on = i == m_selected;
         const QColor base = on ? selectedTint : idleTint;
         QLinearGradient shade(box.topLeft(), box.bottomLeft());
         shade.setColorAt(0, on ? base : mix(base, Qt::white, 0.25));

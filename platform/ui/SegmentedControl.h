@@ -24,13 +24,10 @@ public:
     ~SegmentedControl() override;
 
     int numberOfSegments() const { return int(m_segments.size()); }
-    void insertSegmentWithTitle(const QString &title, int index);
-    void removeAllSegments();
     QString titleForSegmentAtIndex(int index) const;
     void setTitle(const QString &title, int index);
 
     // 0 lets the segment share the width left over by the fixed ones.
-    qreal widthForSegmentAtIndex(int index) const;
     void setWidth(qreal width, int index);
 
     bool isEnabledForSegmentAtIndex(int index) const;
@@ -45,10 +42,6 @@ public:
 
     QColor tintColor() const { return m_tintColor; }
     void setTintColor(const QColor &colour);
-
-    // A momentary control shows a tapped segment pressed only while the finger is down.
-    bool isMomentary() const { return m_momentary; }
-    void setMomentary(bool momentary);
 
     // The segment under a point, or NoSegment.
     int segmentAtPoint(const QPointF &point) const;
@@ -77,8 +70,6 @@ private:
 
     QList<Segment> m_segments;
     int m_selected = NoSegment;
-    int m_pressed = NoSegment;
     Style m_style = Style::Plain;
     QColor m_tintColor;
-    bool m_momentary = false;
 };

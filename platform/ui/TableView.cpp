@@ -21,6 +21,11 @@ constexpr qreal DragThreshold = 6;
 constexpr int IndexStripWidth = 20;
 constexpr qreal RubberBand = 0.5;
 
+QColor separatorColour()
+{
+    return Color::fromRGB(224, 224, 224);
+}
+
 QColor groupedBackground()
 {
     return Color::fromRGB(197, 204, 212);
@@ -212,7 +217,6 @@ TableView::TableView(QWidget *parent) : TableView(Style::Plain, parent) {}
 TableView::TableView(Style style, QWidget *parent) : QWidget(parent), m_style(style)
 {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
-    m_separatorColor = Color::fromRGB(224, 224, 224);
     m_indexStrip = new TableIndexStrip(this);
     m_indexStrip->hide();
     m_indicator = new TableScrollIndicator(this);
@@ -276,9 +280,7 @@ int TableView::numberOfRowsInSection(int section) const
 qreal TableView::defaultHeaderHeight(const QString &title, int section) const
 {
     if (m_style == Style::Plain)
-        return title.isEmpty() ? 0 : (m_sectionHeaderHeight >= 0 ? m_sectionHeaderHeight : 22);
-    if (m_sectionHeaderHeight >= 0)
-        return m_sectionHeaderHeight;
+        return title.isEmpty() ? 0 : 22;
     if (title.isEmpty())
         return 10;
     return section == 0 ? 46 : 38;
@@ -287,9 +289,7 @@ qreal TableView::defaultHeaderHeight(const QString &title, int section) const
 qreal TableView::defaultFooterHeight(const QString &title) const
 {
     if (m_style == Style::Plain)
-        return title.isEmpty() ? 0 : (m_sectionFooterHeight >= 0 ? m_sectionFooterHeight : 22);
-    if (m_sectionFooterHeight >= 0)
-        return m_sectionFooterHeight;
+        return title.isEmpty() ? 0 : 22;
     if (title.isEmpty())
         return 10;
     const QFontMetricsF metrics(Font::systemFontOfSize(15));
@@ -469,7 +469,7 @@ void TableView::updateGroupPositions(TableViewCell *cell, const IndexPath &path)
         else
             position = Position::Middle;
     }
-    cell->setTableContext(position, m_separatorStyle == SeparatorStyle::SingleLine, m_separatorColor);
+    cell->setTableContext(position, separatorColour());
 }
 
 void TableView::placeCell(const IndexPath &path)
@@ -532,6 +532,8 @@ void TableView::layoutContent()
             continue;
         const QList<qreal> &tops = section.rowTops;
         const int rows = int(tops.size()) - 1;
+        if (rows <= 0)
+            continue;
         // First row whose bottom lies below the top edge.
         int first = int(std::upper_bound(tops.begin() + 1, tops.end(), top) - tops.begin()) - 1;
         first = qBound(0, first, rows - 1);
@@ -654,11 +656,6 @@ QList<IndexPath> TableView::indexPathsForVisibleRows() const
     return paths;
 }
 
-IndexPath TableView::indexPathForCell(const TableViewCell *cell) const
-{
-    return m_cellPaths.value(cell);
-}
-
 IndexPath TableView::indexPathForRowAtPoint(const QPointF &point) const
 {
     const qreal y = point.y() + m_offset;
@@ -693,14 +690,6 @@ QRectF TableView::rectForSection(int section) const
     return QRectF(0, info.top, width(), info.bottom() - info.top);
 }
 
-QRectF TableView::rectForHeaderInSection(int section) const
-{
-    if (section < 0 || section >= m_sections.size())
-        return {};
-    const Section &info = m_sections.at(section);
-    return QRectF(0, info.top, width(), info.headerHeight);
-}
-
 void TableView::selectRowAtIndexPath(const IndexPath &indexPath, bool animated, ScrollPosition position)
 {
     if (m_selected.isValid() && m_selected != indexPath)
@@ -724,26 +713,9 @@ void TableView::deselectRowAtIndexPath(const IndexPath &indexPath, bool animated
             cell->setSelected(false, animated);
 }
 
-void TableView::setAllowsSelection(bool allows)
-{
-    m_allowsSelection = allows;
-}
-
 void TableView::setRowHeight(qreal height)
 {
     m_rowHeight = qMax<qreal>(0, height);
-    relayout();
-}
-
-void TableView::setSectionHeaderHeight(qreal height)
-{
-    m_sectionHeaderHeight = height;
-    relayout();
-}
-
-void TableView::setSectionFooterHeight(qreal height)
-{
-    m_sectionFooterHeight = height;
     relayout();
 }
 
@@ -792,33 +764,9 @@ void TableView::addSubview(QWidget *view)
     layoutContent();
 }
 
-void TableView::setSubviewPosition(QWidget *view, const QPointF &contentPosition)
-{
-    for (Subview &subview : m_subviews)
-        if (subview.view == view)
-            subview.position = contentPosition;
-    layoutContent();
-}
-
 void TableView::setBackgroundColor(const QColor &colour)
 {
     m_backgroundColor = colour;
-    update();
-}
-
-void TableView::setSeparatorColor(const QColor &colour)
-{
-    m_separatorColor = colour;
-    for (auto it = m_visibleCells.begin(); it != m_visibleCells.end(); ++it)
-        updateGroupPositions(it.value(), it.key());
-    update();
-}
-
-void TableView::setSeparatorStyle(SeparatorStyle style)
-{
-    m_separatorStyle = style;
-    for (auto it = m_visibleCells.begin(); it != m_visibleCells.end(); ++it)
-        updateGroupPositions(it.value(), it.key());
     update();
 }
 
@@ -846,11 +794,6 @@ void TableView::setContentInset(const QMargins &inset)
 {
     m_contentInset = inset;
     layoutContent();
-}
-
-void TableView::setScrollEnabled(bool enabled)
-{
-    m_scrollEnabled = enabled;
 }
 
 void TableView::applyOffset(qreal offset)
@@ -933,16 +876,6 @@ void TableView::scrollToRowAtIndexPath(const IndexPath &indexPath, ScrollPositio
     setContentOffset(qBound(minimumOffset(), target, maximumOffset()), animated);
 }
 
-void TableView::scrollRectToVisible(const QRectF &contentRect, bool animated)
-{
-    qreal target = m_offset;
-    if (contentRect.top() < m_offset)
-        target = contentRect.top();
-    else if (contentRect.bottom() > m_offset + height())
-        target = contentRect.bottom() - height();
-    setContentOffset(qBound(minimumOffset(), target, maximumOffset()), animated);
-}
-
 void TableView::scrollToSectionIndex(int index)
 {
     TableViewDataSource *source = dataSource();
@@ -998,9 +931,8 @@ void TableView::paintEvent(QPaintEvent *)
         painter.fillRect(rect(), m_backgroundColor);
     }
     // Plain tables rule the empty space below the last row as if more rows followed.
-    if (m_style == Style::Plain && m_separatorStyle == SeparatorStyle::SingleLine && m_rowHeight > 0 &&
-        m_sections.size() <= 1 && !m_tableFooterView) {
-        painter.setPen(m_separatorColor);
+    if (m_style == Style::Plain && m_rowHeight > 0 && m_sections.size() <= 1 && !m_tableFooterView) {
+        painter.setPen(separatorColour());
         for (qreal y = m_contentHeight + m_rowHeight - m_offset; y < height(); y += m_rowHeight) {
             if (y <= 0)
                 continue;
@@ -1011,10 +943,6 @@ void TableView::paintEvent(QPaintEvent *)
 
 void TableView::wheelEvent(QWheelEvent *event)
 {
-    if (!m_scrollEnabled) {
-        event->ignore();
-        return;
-    }
     const qreal delta =
         !event->pixelDelta().isNull() ? event->pixelDelta().y() : event->angleDelta().y() / 120.0 * 60;
     const qreal target = qBound(minimumOffset(), m_offset - delta, maximumOffset());
@@ -1044,7 +972,7 @@ void TableView::mousePressEvent(QMouseEvent *event)
     m_lastMoveY = event->position().y();
     m_pressed = {};
     // A touch that stops a moving list only stops it.
-    if (!wasScrolling && m_allowsSelection) {
+    if (!wasScrolling) {
         m_pressed = indexPathForRowAtPoint(event->position());
         if (TableViewCell *cell = cellForRowAtIndexPath(m_pressed))
             cell->setHighlighted(true, false);
@@ -1057,7 +985,7 @@ void TableView::mouseMoveEvent(QMouseEvent *event)
     if (!m_mouseDown)
         return;
     const qreal dy = event->position().y() - m_pressPosition.y();
-    if (!m_dragging && m_scrollEnabled && std::abs(dy) > DragThreshold) {
+    if (!m_dragging && std::abs(dy) > DragThreshold) {
         m_dragging = true;
         if (TableViewCell *cell = cellForRowAtIndexPath(m_pressed))
             cell->setHighlighted(false, false);

@@ -38,8 +38,6 @@ public:
     Q_ENUM(Style)
     enum class ScrollPosition { None, Top, Middle, Bottom };
     Q_ENUM(ScrollPosition)
-    enum class SeparatorStyle { None, SingleLine };
-    Q_ENUM(SeparatorStyle)
 
     explicit TableView(QWidget *parent = nullptr);
     TableView(Style style, QWidget *parent = nullptr);
@@ -66,27 +64,18 @@ public:
     TableViewCell *cellForRowAtIndexPath(const IndexPath &indexPath) const;
     QList<TableViewCell *> visibleCells() const;
     QList<IndexPath> indexPathsForVisibleRows() const;
-    IndexPath indexPathForCell(const TableViewCell *cell) const;
     // A point in the table's own coordinates (as shown now); invalid when no row is there.
     IndexPath indexPathForRowAtPoint(const QPointF &point) const;
     // Rectangles in content coordinates (0 is the top of the content).
     QRectF rectForRowAtIndexPath(const IndexPath &indexPath) const;
     QRectF rectForSection(int section) const;
-    QRectF rectForHeaderInSection(int section) const;
 
     IndexPath indexPathForSelectedRow() const { return m_selected; }
     void selectRowAtIndexPath(const IndexPath &indexPath, bool animated, ScrollPosition position);
     void deselectRowAtIndexPath(const IndexPath &indexPath, bool animated);
-    bool allowsSelection() const { return m_allowsSelection; }
-    void setAllowsSelection(bool allows);
 
     qreal rowHeight() const { return m_rowHeight; }
     void setRowHeight(qreal height);
-    // Below 0: the style's standard header (footer) height for sections with a title.
-    qreal sectionHeaderHeight() const { return m_sectionHeaderHeight; }
-    void setSectionHeaderHeight(qreal height);
-    qreal sectionFooterHeight() const { return m_sectionFooterHeight; }
-    void setSectionFooterHeight(qreal height);
 
     // Views above the first and below the last section; the table takes them over.
     QWidget *tableHeaderView() const { return m_tableHeaderView; }
@@ -97,14 +86,9 @@ public:
     // Adds a view that scrolls with the content, placed at its current position in content
     // coordinates (a negative y lies above the first row and shows when the list is pulled down).
     void addSubview(QWidget *view);
-    void setSubviewPosition(QWidget *view, const QPointF &contentPosition);
 
     QColor backgroundColor() const { return m_backgroundColor; }
     void setBackgroundColor(const QColor &colour);
-    QColor separatorColor() const { return m_separatorColor; }
-    void setSeparatorColor(const QColor &colour);
-    SeparatorStyle separatorStyle() const { return m_separatorStyle; }
-    void setSeparatorStyle(SeparatorStyle style);
     // A clear background lets the parent's background show through.
     bool isOpaque() const { return m_opaque; }
     void setOpaque(bool opaque);
@@ -115,11 +99,8 @@ public:
     qreal contentHeight() const { return m_contentHeight; }
     QMargins contentInset() const { return m_contentInset; }
     void setContentInset(const QMargins &inset);
-    bool isScrollEnabled() const { return m_scrollEnabled; }
-    void setScrollEnabled(bool enabled);
     bool isDragging() const { return m_dragging; }
     void scrollToRowAtIndexPath(const IndexPath &indexPath, ScrollPosition position, bool animated);
-    void scrollRectToVisible(const QRectF &contentRect, bool animated);
 
     // How many cells the table has made or been given since it was created; for checking reuse.
     int createdCellCount() const { return m_createdCells; }
@@ -188,8 +169,6 @@ private:
     qreal m_offset = 0;
     QMargins m_contentInset;
     qreal m_rowHeight = 44;
-    qreal m_sectionHeaderHeight = -1;
-    qreal m_sectionFooterHeight = -1;
 
     QHash<IndexPath, TableViewCell *> m_visibleCells;
     QMultiHash<QString, TableViewCell *> m_reusePool;
@@ -206,12 +185,8 @@ private:
 
     IndexPath m_selected;
     IndexPath m_pressed;
-    bool m_allowsSelection = true;
-    bool m_scrollEnabled = true;
     bool m_opaque = true;
     QColor m_backgroundColor;
-    QColor m_separatorColor;
-    SeparatorStyle m_separatorStyle = SeparatorStyle::SingleLine;
 
     bool m_mouseDown = false;
     bool m_dragging = false;

@@ -19,7 +19,7 @@ constexpr qreal AccessoryWidth = 20;
 
 } // namespace
 
-// The standard highlight of a selected row: a blue or grey sheen in the row's own shape.
+// The standard highlight of a selected row: a blue sheen in the row's own shape.
 class TableCellSelectionView final : public QWidget
 {
 public:
@@ -34,10 +34,9 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing, true);
         painter.setOpacity(m_cell->m_selectionLevel);
-        const bool gray = m_cell->selectionStyle() == TableViewCell::SelectionStyle::Gray;
         QLinearGradient shade(0, 0, 0, height());
-        shade.setColorAt(0, gray ? Color::fromRGB(187, 187, 187) : Color::fromRGB(5, 140, 245));
-        shade.setColorAt(1, gray ? Color::fromRGB(138, 138, 138) : Color::fromRGB(1, 93, 230));
+        shade.setColorAt(0, Color::fromRGB(5, 140, 245));
+        shade.setColorAt(1, Color::fromRGB(1, 93, 230));
         painter.fillPath(m_cell->backgroundPath(), shade);
     }
 
@@ -68,15 +67,14 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing, true);
         const bool lit = m_cell->isSelected() || m_cell->isHighlighted();
-        const bool shows = m_cell->selectionStyle() != TableViewCell::SelectionStyle::None;
         const QPointF c = rect().center();
         if (m_type == TableViewCell::AccessoryType::DisclosureIndicator) {
-            painter.setPen(QPen(lit && shows ? QColor(Qt::white) : Color::fromRGB(128, 128, 128), 3,
-                                Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+            painter.setPen(QPen(lit ? QColor(Qt::white) : Color::fromRGB(128, 128, 128), 3, Qt::SolidLine,
+                                Qt::SquareCap, Qt::MiterJoin));
             painter.drawPolyline(QList<QPointF>{c + QPointF(-3, -6), c + QPointF(3, 0), c + QPointF(-3, 6)});
         } else if (m_type == TableViewCell::AccessoryType::Checkmark) {
-            painter.setPen(QPen(lit && shows ? QColor(Qt::white) : Color::fromRGB(50, 79, 133), 3,
-                                Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.setPen(QPen(lit ? QColor(Qt::white) : Color::fromRGB(50, 79, 133), 3, Qt::SolidLine,
+                                Qt::RoundCap, Qt::RoundJoin));
             painter.drawPolyline(QList<QPointF>{c + QPointF(-6, 0), c + QPointF(-2, 5), c + QPointF(6, -6)});
         }
     }
@@ -145,46 +143,11 @@ void TableViewCell::setBackgroundView(QWidget *view)
     layoutSubviews();
 }
 
-void TableViewCell::setSelectedBackgroundView(QWidget *view)
-{
-    if (m_selectedBackgroundView == view)
-        return;
-    if (m_selectedBackgroundView)
-        m_selectedBackgroundView->deleteLater();
-    m_selectedBackgroundView = view;
-    if (view) {
-        view->setParent(this);
-        view->stackUnder(m_contentView);
-        view->setVisible(m_selectionLevel > 0);
-    }
-    layoutSubviews();
-}
-
 void TableViewCell::setAccessoryType(AccessoryType type)
 {
     m_accessoryType = type;
     static_cast<AccessoryMark *>(m_accessory)->setType(type);
     layoutSubviews();
-}
-
-void TableViewCell::setAccessoryView(QWidget *view)
-{
-    if (m_accessoryView == view)
-        return;
-    if (m_accessoryView)
-        m_accessoryView->deleteLater();
-    m_accessoryView = view;
-    if (view) {
-        view->setParent(this);
-        view->show();
-    }
-    layoutSubviews();
-}
-
-void TableViewCell::setSelectionStyle(SelectionStyle style)
-{
-    m_selectionStyle = style;
-    update();
 }
 
 void TableViewCell::setBackgroundColor(const QColor &colour)
@@ -207,19 +170,17 @@ void TableViewCell::setHighlighted(bool highlighted, bool animated)
 
 void TableViewCell::showSelection(bool on, bool animated)
 {
-    const bool visible = on && m_selectionStyle != SelectionStyle::None;
-    m_textLabel->setHighlighted(visible);
+    m_textLabel->setHighlighted(on);
     if (m_detailTextLabel)
-        m_detailTextLabel->setHighlighted(visible);
+        m_detailTextLabel->setHighlighted(on);
     m_accessory->update();
     if (m_selectionFade)
         m_selectionFade->stop();
-    const qreal target = visible ? 1.0 : 0.0;
+    const qreal target = on ? 1.0 : 0.0;
     auto apply = [this](qreal level) {
         m_selectionLevel = level;
-        QWidget *view = m_selectedBackgroundView ? m_selectedBackgroundView.data() : m_defaultSelectionView;
-        view->setVisible(level > 0);
-        view->update();
+        m_defaultSelectionView->setVisible(level > 0);
+        m_defaultSelectionView->update();
     };
     if (!animated || m_selectionLevel == target) {
         apply(target);
@@ -243,11 +204,11 @@ void TableViewCell::prepareForReuse()
     showSelection(false, false);
 }
 
-void TableViewCell::setTableContext(GroupPosition position, bool separator, const QColor &separatorColor)
+void TableViewCell::setTableContext(GroupPosition position, const QColor &separatorColor)
 {
     const bool moved = m_groupPosition != position;
     m_groupPosition = position;
-    m_separator = separator;
+    m_separator = true;
     m_separatorColor = separatorColor;
     if (moved)
         layoutSubviews();
@@ -298,22 +259,16 @@ QPainterPath TableViewCell::backgroundPath() const
 void TableViewCell::layoutSubviews()
 {
     const QRectF box = backgroundRect();
-    const bool hasAccessory = m_accessoryView || m_accessoryType != AccessoryType::None;
+    const bool hasAccessory = m_accessoryType != AccessoryType::None;
     const qreal accessoryLeft = box.right() - (hasAccessory ? AccessoryWidth + 10 : 0);
     if (m_backgroundView)
         m_backgroundView->setGeometry(box.toRect());
-    if (m_selectedBackgroundView)
-        m_selectedBackgroundView->setGeometry(box.toRect());
     m_defaultSelectionView->setGeometry(rect());
     const int separator = m_groupPosition == GroupPosition::Plain && m_separator ? 1 : 0;
     m_contentView->setGeometry(int(box.left()), 0, int(std::lround(accessoryLeft - box.left())),
                                height() - separator);
 
-    if (m_accessoryView) {
-        const QSize size = m_accessoryView->size();
-        m_accessoryView->move(int(box.right() - 10 - size.width()), (height() - size.height()) / 2);
-        m_accessory->hide();
-    } else if (m_accessoryType != AccessoryType::None) {
+    if (hasAccessory) {
         m_accessory->setGeometry(int(box.right() - 10 - AccessoryWidth), 0, int(AccessoryWidth), height());
         m_accessory->show();
         m_accessory->raise();

@@ -10,10 +10,9 @@ class Label;
 class QPainterPath;
 class QVariantAnimation;
 
-// One row of a TableView. Its subviews are, back to front: the background view, the selected
-// background view, the content view (which holds the standard labels and image view) and the
-// accessory. A table reuses cells by their reuse identifier; prepareForReuse() runs before a pooled
-// cell is handed out again.
+// One row of a TableView. Its subviews are, back to front: the background view, the selection
+// highlight, the content view (which holds the standard labels and image view) and the accessory. A table
+// reuses cells by their reuse identifier; prepareForReuse() runs before a pooled cell is handed out again.
 class TableViewCell : public QWidget
 {
     Q_OBJECT
@@ -22,8 +21,6 @@ class TableViewCell : public QWidget
 public:
     enum class CellStyle { Default, Value1, Value2, Subtitle };
     Q_ENUM(CellStyle)
-    enum class SelectionStyle { None, Blue, Gray };
-    Q_ENUM(SelectionStyle)
     enum class AccessoryType { None, DisclosureIndicator, Checkmark };
     Q_ENUM(AccessoryType)
     // Where the row sits in its group (grouped tables round the first and last row of a section).
@@ -45,17 +42,9 @@ public:
     // The cell takes over the views it is given; null removes the current one.
     QWidget *backgroundView() const { return m_backgroundView; }
     void setBackgroundView(QWidget *view);
-    QWidget *selectedBackgroundView() const { return m_selectedBackgroundView; }
-    void setSelectedBackgroundView(QWidget *view);
 
     AccessoryType accessoryType() const { return m_accessoryType; }
     void setAccessoryType(AccessoryType type);
-    // A view of one's own in the accessory place, shown instead of the accessory type.
-    QWidget *accessoryView() const { return m_accessoryView; }
-    void setAccessoryView(QWidget *view);
-
-    SelectionStyle selectionStyle() const { return m_selectionStyle; }
-    void setSelectionStyle(SelectionStyle style);
 
     // Clear shows the table's background (or the group's white).
     QColor backgroundColor() const { return m_backgroundColor; }
@@ -81,7 +70,7 @@ protected:
 private:
     friend class TableView;
     friend class TableCellSelectionView;
-    void setTableContext(GroupPosition position, bool separator, const QColor &separatorColor);
+    void setTableContext(GroupPosition position, const QColor &separatorColor);
     void showSelection(bool on, bool animated);
     QPainterPath backgroundPath() const;
 
@@ -92,16 +81,14 @@ private:
     Label *m_detailTextLabel = nullptr;
     ImageView *m_imageView = nullptr;
     QPointer<QWidget> m_backgroundView;
-    QPointer<QWidget> m_selectedBackgroundView;
     QWidget *m_defaultSelectionView = nullptr;
     QWidget *m_accessory = nullptr;
-    QPointer<QWidget> m_accessoryView;
     QVariantAnimation *m_selectionFade = nullptr;
     AccessoryType m_accessoryType = AccessoryType::None;
-    SelectionStyle m_selectionStyle = SelectionStyle::Blue;
     GroupPosition m_groupPosition = GroupPosition::Plain;
     QColor m_backgroundColor = QColor(0, 0, 0, 0);
     QColor m_separatorColor;
+    // Only a cell that a table has placed draws separators.
     bool m_separator = false;
     bool m_selected = false;
     bool m_highlighted = false;

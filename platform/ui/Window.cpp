@@ -79,11 +79,6 @@ Window *Window::keyWindow()
     return s_keyWindow ? s_keyWindow.data() : s_mainWindow.data();
 }
 
-Window *Window::mainWindow()
-{
-    return s_mainWindow;
-}
-
 int Window::statusBarOverlap(const QWidget *widget)
 {
     if (!widget)

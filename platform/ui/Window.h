@@ -19,7 +19,6 @@ public:
 
     // The window made key last, else the window made last; null when none is alive.
     static Window *keyWindow();
-    static Window *mainWindow();
     // How many points of the widget's top lie under the window's status bar (0 to 20).
     static int statusBarOverlap(const QWidget *widget);
 
