@@ -71,7 +71,7 @@ QNetworkReply *FormDataRequest::send(QNetworkAccessManager &manager, const QNetw
         return HttpRequest::send(manager, request, error);
     const QByteArray verb = requestMethod().toLatin1();
 
-    if (m_files.isEmpty() && m_format == PostFormat::UrlEncoded) {
+    if (m_files.isEmpty()) {
         QNetworkRequest form(request);
         form.setHeader(QNetworkRequest::ContentTypeHeader,
                        "application/x-www-form-urlencoded; charset=utf-8");

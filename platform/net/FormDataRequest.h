@@ -14,7 +14,6 @@ class FormDataRequest : public HttpRequest
     Q_DISABLE_COPY_MOVE(FormDataRequest)
 
 public:
-    enum class PostFormat { UrlEncoded, Multipart };
     using Field = QPair<QString, QString>;
 
     explicit FormDataRequest(const QUrl &url = QUrl(), QObject *parent = nullptr);
@@ -28,10 +27,6 @@ public:
     // A file field from memory; an empty content type is guessed from the file name.
     void addData(const QByteArray &data, const QString &fileName, const QString &contentType,
                  const QString &key);
-    bool hasFileFields() const { return !m_files.isEmpty(); }
-
-    PostFormat postFormat() const { return m_format; }
-    void setPostFormat(PostFormat format) { m_format = format; }
 
     // The URL-encoded body of the fields.
     QByteArray encodedPostBody() const;
@@ -54,5 +49,4 @@ private:
 
     QList<Field> m_fields;
     QList<FileField> m_files;
-    PostFormat m_format = PostFormat::UrlEncoded;
 };

@@ -44,7 +44,6 @@ public:
     // The sheet covers the window holding the view (or the key window).
     void showInView(QWidget *view);
     void showFromTabBar(QWidget *tabBar) { showInView(tabBar); }
-    void showFromToolbar(QWidget *toolbar) { showInView(toolbar); }
     bool isVisible() const { return m_visible; }
     void dismissWithClickedButtonIndex(int buttonIndex, bool animated);
     // As a tap on the button (a tap on the dimmed screen counts as the cancel button).
