@@ -1,5 +1,6 @@
 #include "platform/ui/NavigationBar.h"
 
+#include "platform/foundation/LivePointers.h"
 #include "platform/ui/BarButton.h"
 #include "platform/ui/BarTint.h"
 #include "platform/ui/Font.h"
@@ -33,11 +34,7 @@ void NavigationBar::setTintColor(const QColor &tint)
 
 QList<NavigationItem *> NavigationBar::items() const
 {
-    QList<NavigationItem *> list;
-    for (const QPointer<NavigationItem> &item : m_items)
-        if (item)
-            list.append(item);
-    return list;
+    return livePointers(m_items);
 }
 
 void NavigationBar::setItems(const QList<NavigationItem *> &items, bool animated)

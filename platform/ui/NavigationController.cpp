@@ -1,5 +1,6 @@
 #include "platform/ui/NavigationController.h"
 
+#include "platform/foundation/LivePointers.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/ViewAnimation.h"
@@ -72,11 +73,7 @@ QList<NavigationItem *> NavigationController::items() const
 
 QList<ViewController *> NavigationController::viewControllers() const
 {
-    QList<ViewController *> list;
-    for (const QPointer<ViewController> &controller : m_stack)
-        if (controller)
-            list.append(controller);
-    return list;
+    return livePointers(m_stack);
 }
 
 ViewController *NavigationController::topViewController() const

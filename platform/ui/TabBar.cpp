@@ -1,5 +1,6 @@
 #include "platform/ui/TabBar.h"
 
+#include "platform/foundation/LivePointers.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Geometry.h"
 
@@ -39,11 +40,7 @@ TabBar::~TabBar() = default;
 
 QList<TabBarItem *> TabBar::items() const
 {
-    QList<TabBarItem *> list;
-    for (const QPointer<TabBarItem> &item : m_items)
-        if (item)
-            list.append(item);
-    return list;
+    return livePointers(m_items);
 }
 
 void TabBar::setItems(const QList<TabBarItem *> &items)

@@ -1,5 +1,6 @@
 #include "platform/ui/TabBarController.h"
 
+#include "platform/foundation/LivePointers.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/TabBar.h"
 #include "platform/ui/Window.h"
@@ -42,11 +43,7 @@ void TabBarController::setViewControllers(const QList<ViewController *> &control
 
 QList<ViewController *> TabBarController::viewControllers() const
 {
-    QList<ViewController *> list;
-    for (const QPointer<ViewController> &controller : m_controllers)
-        if (controller)
-            list.append(controller);
-    return list;
+    return livePointers(m_controllers);
 }
 
 ViewController *TabBarController::selectedViewController() const

@@ -1,5 +1,6 @@
 #include "platform/ui/Toolbar.h"
 
+#include "platform/foundation/LivePointers.h"
 #include "platform/ui/BarButton.h"
 #include "platform/ui/BarTint.h"
 #include "platform/ui/Geometry.h"
@@ -31,11 +32,7 @@ void Toolbar::setTintColor(const QColor &tint)
 
 QList<BarButtonItem *> Toolbar::items() const
 {
-    QList<BarButtonItem *> list;
-    for (const QPointer<BarButtonItem> &item : m_items)
-        if (item)
-            list.append(item);
-    return list;
+    return livePointers(m_items);
 }
 
 void Toolbar::setItems(const QList<BarButtonItem *> &items, bool animated)
