@@ -97,19 +97,7 @@ void NavigationController::layoutStack()
         return;
     QWidget *container = view();
     m_bar->setGeometry(0, Window::statusBarOverlap(container), container->width(), m_bar->barHeight());
-    ViewController *top = topViewController();
-    for (ViewController *controller : viewControllers()) {
-        if (controller != top) {
-            if (controller->isViewLoaded())
-                controller->view()->hide();
-            continue;
-        }
-        QWidget *screen = controller->view();
-        if (screen->parentWidget() != container)
-            screen->setParent(container);
-        screen->setGeometry(contentRect());
-        screen->show();
-    }
+    showOnlyChild(viewControllers(), topViewController(), container, contentRect());
     m_bar->raise();
 }
 

@@ -111,19 +111,8 @@ void TabBarController::layoutTabs()
     const int top = Window::statusBarOverlap(container);
     const int barTop = container->height() - Geometry::TabBarHeight;
     m_tabBar->setGeometry(0, barTop, container->width(), Geometry::TabBarHeight);
-    ViewController *selected = selectedViewController();
-    for (ViewController *controller : viewControllers()) {
-        if (controller != selected) {
-            if (controller->isViewLoaded())
-                controller->view()->hide();
-            continue;
-        }
-        QWidget *screen = controller->view();
-        if (screen->parentWidget() != container)
-            screen->setParent(container);
-        screen->setGeometry(0, top, container->width(), qMax(0, barTop - top));
-        screen->show();
-    }
+    showOnlyChild(viewControllers(), selectedViewController(), container,
+                  QRect(0, top, container->width(), qMax(0, barTop - top)));
     m_tabBar->raise();
 }
 

@@ -251,3 +251,20 @@ void ViewController::dismissModalViewController(bool animated)
         modalView->parentWidget() ? modalView->parentWidget()->height() : Geometry::ScreenHeight;
     ViewAnimation::slide(modalView, modalView->pos(), QPoint(modalView->x(), height), animated, finished);
 }
+
+void ViewController::showOnlyChild(const QList<ViewController *> &children, ViewController *shown,
+                                   QWidget *container, const QRect &frame)
+{
+    for (ViewController *controller : children) {
+        if (controller != shown) {
+            if (controller->isViewLoaded())
+                controller->view()->hide();
+            continue;
+        }
+        QWidget *screen = controller->view();
+        if (screen->parentWidget() != container)
+            screen->setParent(container);
+        screen->setGeometry(frame);
+        screen->show();
+    }
+}

@@ -76,6 +76,9 @@ protected:
     void setView(QWidget *view);
     // For containers: the held screen that appears and disappears along with this one.
     virtual ViewController *childViewControllerForAppearance() const { return nullptr; }
+    // For containers: puts the shown child's view in the container at the frame and hides the others.
+    static void showOnlyChild(const QList<ViewController *> &children, ViewController *shown,
+                              QWidget *container, const QRect &frame);
 
 private:
     friend class NavigationController;
