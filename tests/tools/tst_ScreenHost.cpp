@@ -1,0 +1,64 @@
+#include "platform/foundation/BundleInfo.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Window.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/WebTestSupport.h"
+#include "tools/demo-services/DemoServices.h"
+#include "tools/screen-host/ScreenHost.h"
+#include "tools/screen-host/ScreenRegistry.h"
+
+#include <QtTest>
+
+// Opens every screen in the registry the way ./dev show does: against the demo services, as the
+// root of the host's stack. A new registration is tested by its line in the registry alone.
+class tst_ScreenHost : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opensEveryRegisteredScreen_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("empty root") << QString();
+        for (const QString &name : ScreenRegistry::names())
+            QTest::newRow(qPrintable(name)) << name;
+    }
+
+    void opensEveryRegisteredScreen()
+    {
+        QFETCH(QString, name);
+        TestEnvironment environment;
+        DemoServices services;
+        QVERIFY(services.listen());
+        QVERIFY(services.writeSettings(environment.config() + "/settings.ini"));
+        BundleInfo::reset();
+
+        std::unique_ptr<ScreenHost> host = ScreenHost::create(name);
+        QVERIFY(host);
+        QVERIFY(host->didFinishLaunchingWithOptions(nullptr, {}));
+        QVERIFY(QTest::qWaitForWindowExposed(host->window()));
+        QVERIFY(host->rootViewController());
+        QCOMPARE(host->navigationController()->topViewController(), host->rootViewController());
+        if (!name.isEmpty())
+            QCOMPARE(QString::fromLatin1(host->rootViewController()->metaObject()->className()), name);
+        QVERIFY(host->rootViewController()->isAppeared());
+
+        QCoreApplication::processEvents();
+        const QString folder = TestEnvironment::buildDirectory() + "/screenshots";
+        QDir().mkpath(folder);
+        QVERIFY(host->window()->grab().save(
+            QStringLiteral("%1/host_%2.png").arg(folder, name.isEmpty() ? QStringLiteral("empty") : name)));
+    }
+
+    void unknownNamesOpenNothing()
+    {
+        TestEnvironment environment;
+        QVERIFY(!ScreenHost::create(QStringLiteral("NoSuchViewController")));
+        QVERIFY(!ScreenRegistry::create(QStringLiteral("NoSuchViewController")));
+        QCOMPARE(ScreenRegistry::names().size(), ScreenRegistry::entries().size());
+        QCOMPARE(ScreenRegistry::names().removeDuplicates(), 0);
+    }
+};
+
+SLB_WEB_TEST_MAIN(tst_ScreenHost)
+#include "tst_ScreenHost.moc"

@@ -1,0 +1,10 @@
+// Every screen the screen host can open: one include and one line in the table per screen. Use
+// SLB_SCREEN(Class) for a screen made by its plain constructor, or {"Name", factory} for one that needs
+// more. tst_ScreenHost opens every screen listed here.
+#include "tools/screen-host/ScreenRegistry.h"
+
+const QList<ScreenRegistry::Entry> &ScreenRegistry::entries()
+{
+    static const QList<Entry> screens{};
+    return screens;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/ui/ApplicationDelegate.h"
+#include "platform/ui/NavigationController.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+class Window;
+
+// Opens one registered screen (or, for the empty name, an empty screen) as the root of a navigation
+// stack in the phone window, for screens that nothing in the app opens.
+class ScreenHost final : public QObject, public ApplicationDelegate
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ScreenHost)
+
+public:
+    // Null when the name is not registered.
+    static std::unique_ptr<ScreenHost> create(const QString &screenName);
+    ~ScreenHost() override;
+
+    Window *window() const { return m_window.get(); }
+    NavigationController *navigationController() const { return m_navigationController; }
+    ViewController *rootViewController() const { return m_rootViewController; }
+
+    bool didFinishLaunchingWithOptions(Application *application, const QVariantMap &options) override;
+
+private:
+    explicit ScreenHost(ViewController *root);
+
+    std::unique_ptr<Window> m_window;
+    QPointer<NavigationController> m_navigationController;
+    QPointer<ViewController> m_rootViewController;
+};
