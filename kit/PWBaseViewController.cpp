@@ -176,12 +176,12 @@ void PWBaseViewController::hideHud()
 // ---- Modal screens and navigation ----------------------------------------------------------------
 
 void PWBaseViewController::presentModalViewController(ViewController *controller,
-                                                      bool withNavigationController, const QString &title,
-                                                      const QString &cancelButtonTitle)
+                                                      ModalWrap withNavigationController,
+                                                      const QString &title, const QString &cancelButtonTitle)
 {
     if (!controller)
         return;
-    if (!withNavigationController) {
+    if (withNavigationController == ModalWrap::WithoutNavigationController) {
         ViewController::presentModalViewController(controller, true);
         return;
     }
@@ -193,10 +193,16 @@ void PWBaseViewController::presentModalViewController(ViewController *controller
 }
 
 void PWBaseViewController::presentModalViewController(ViewController *controller,
-                                                      bool withNavigationController,
+                                                      ModalWrap withNavigationController,
                                                       const QString &cancelButtonTitle)
 {
     presentModalViewController(controller, withNavigationController, QString(), cancelButtonTitle);
+}
+
+void PWBaseViewController::presentModalViewController(ViewController *controller,
+                                                      ModalWrap withNavigationController)
+{
+    presentModalViewController(controller, withNavigationController, QString(), QString());
 }
 
 void PWBaseViewController::closeModalViewController(QObject *)

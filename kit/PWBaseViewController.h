@@ -57,14 +57,17 @@ public:
     void createHudOnView();
     void createHudOnWindow();
 
-    // The platform's own form (screen, animated) stays available beside these.
+    // The wrap flag is a type of its own so that a call site never mistakes it for the platform's
+    // (screen, bool animated) form, which stays available beside these.
+    enum class ModalWrap { WithoutNavigationController, WithNavigationController };
     using ViewController::presentModalViewController;
-    // With the wrap flag the screen goes modal inside a new navigation stack and gets the title and
-    // the cancel button (when its view has not loaded yet); without it, alone and the texts unused.
-    void presentModalViewController(ViewController *controller, bool withNavigationController,
+    // Wrapped, the screen goes modal (animated) inside a new navigation stack and gets the title and
+    // the cancel button (when its view has not loaded yet); unwrapped, alone and the texts unused.
+    void presentModalViewController(ViewController *controller, ModalWrap withNavigationController,
                                     const QString &title, const QString &cancelButtonTitle);
-    void presentModalViewController(ViewController *controller, bool withNavigationController,
+    void presentModalViewController(ViewController *controller, ModalWrap withNavigationController,
                                     const QString &cancelButtonTitle);
+    void presentModalViewController(ViewController *controller, ModalWrap withNavigationController);
     void closeModalViewController(QObject *sender);
     void dismissView();
     void dismissViewAfterDelay(float seconds);

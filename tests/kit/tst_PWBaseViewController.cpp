@@ -21,6 +21,16 @@ public:
     using PWBaseViewController::PWBaseViewController;
 };
 
+// A bool never passes for the wrap flag: (screen, true) is always the platform's animated form.
+template <typename Flag>
+constexpr bool takesAsWrapFlag = requires(Screen screen, ViewController *presented, Flag flag)
+{
+    screen.presentModalViewController(presented, flag, QString(), QString());
+    screen.presentModalViewController(presented, flag, QString());
+};
+static_assert(takesAsWrapFlag<Screen::ModalWrap>);
+static_assert(!takesAsWrapFlag<bool>);
+
 QList<ProgressOverlay *> showingOverlays(QWidget *host)
 {
     QList<ProgressOverlay *> showing;
@@ -177,7 +187,8 @@ private slots:
         TestEnvironment env;
         Stage stage;
         QPointer<Screen> form = new Screen;
-        stage.root->presentModalViewController(form, true, "Search", "Cancel");
+        stage.root->presentModalViewController(form, Screen::ModalWrap::WithNavigationController, "Search",
+                                               "Cancel");
         auto *stack = qobject_cast<NavigationController *>(stage.root->modalViewController());
         QVERIFY(stack);
         QCOMPARE(stack->topViewController(), form.data());
@@ -192,12 +203,55 @@ private slots:
         QTRY_VERIFY(form.isNull());
     }
 
+    // The shorter forms, and the platform's (screen, animated) form, which a bool always means.
+    void everyPresentationFormKeepsItsMeaning_data()
+    {
+        QTest::addColumn<QString>("cancelTitle");
+        QTest::addColumn<bool>("wrapped");
+        QTest::newRow("wrapped, no texts") << QString() << true;
+        QTest::newRow("unwrapped, no texts") << QString() << false;
+        QTest::newRow("wrapped, cancel only") << QString("Cancel") << true;
+        QTest::newRow("platform, animated") << QString() << false;
+    }
+
+    void everyPresentationFormKeepsItsMeaning()
+    {
+        QFETCH(QString, cancelTitle);
+        QFETCH(bool, wrapped);
+        TestEnvironment env;
+        Stage stage;
+        QPointer<Screen> presented = new Screen;
+        const auto wrap = wrapped ? Screen::ModalWrap::WithNavigationController
+                                  : Screen::ModalWrap::WithoutNavigationController;
+        if (QByteArray(QTest::currentDataTag()).startsWith("platform"))
+            stage.root->presentModalViewController(presented, true);
+        else if (cancelTitle.isEmpty())
+            stage.root->presentModalViewController(presented, wrap);
+        else
+            stage.root->presentModalViewController(presented, wrap, cancelTitle);
+        ViewController *modal = stage.root->modalViewController();
+        QVERIFY(modal);
+        auto *stack = qobject_cast<NavigationController *>(modal);
+        QCOMPARE(stack != nullptr, wrapped);
+        QCOMPARE(presented->navigationController(), stack);
+        if (stack)
+            QCOMPARE(stack->topViewController(), presented.data());
+        else
+            QCOMPARE(modal, presented.data());
+        QVERIFY(presented->navigationItem()->title().isEmpty());
+        BarButton *cancel = stack ? stack->navigationBar()->leftButton() : nullptr;
+        QCOMPARE(cancel ? cancel->text() : QString(), cancelTitle);
+        presented->dismissView();
+        QTRY_VERIFY(presented.isNull());
+    }
+
     void bareModalScreenIgnoresTheTitles()
     {
         TestEnvironment env;
         Stage stage;
         QPointer<Screen> form = new Screen;
-        stage.root->presentModalViewController(form, false, "Search", "Cancel");
+        stage.root->presentModalViewController(form, Screen::ModalWrap::WithoutNavigationController, "Search",
+                                               "Cancel");
         QCOMPARE(stage.root->modalViewController(), form.data());
         QVERIFY(!form->navigationController());
         QVERIFY(form->navigationItem()->title().isEmpty());
