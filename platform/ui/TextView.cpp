@@ -1,6 +1,7 @@
 #include "platform/ui/TextView.h"
 
 #include "platform/ui/Font.h"
+#include "platform/ui/Keyboard.h"
 
 TextView::TextView(QWidget *parent) : QTextEdit(parent)
 {
@@ -31,6 +32,8 @@ void TextView::setTextColor(const QColor &colour)
 
 void TextView::setEditable(bool editable)
 {
+    if (editable)
+        Keyboard::shared();
     setReadOnly(!editable);
     // A read-only view lets taps through to the row or screen beneath it.
     setTextInteractionFlags(editable ? Qt::TextEditorInteraction : Qt::NoTextInteraction);
