@@ -5,6 +5,7 @@
 #include "kit/Edition.h"
 #include "kit/FileSystemHelper.h"
 #include "kit/PWLingusticsManager.h"
+#include "kit/PWWebView.h"
 #include "kit/UIImage_Helper.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/TabBarItem.h"
 #include "platform/ui/Window.h"
 #include "reference/CategoriesViewController.h"
+#include "reference/ItemManager.h"
 #include "reference/MobCategoryViewController.h"
 #include "servers/ServerListViewController.h"
 
@@ -102,6 +104,8 @@ void StoneholmAppDelegate::setIntegrityFaultViewController(IntegrityFaultViewCon
 
 bool StoneholmAppDelegate::didFinishLaunchingWithOptions(Application *, const QVariantMap &)
 {
+    PWWebView::setItemLinkHandler(
+        [](const QUrl &url) { ItemManager::sharedItemManager().processItemWebRequest(url); });
     const QString bundleName = FileSystemHelper::getBundleName();
     const QString bundlePath = FileSystemHelper::dataFilePathInBundleForName(bundleName);
     Log::write(QStringLiteral("WOW = %1").arg(described(bundlePath)));

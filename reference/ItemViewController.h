@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/PWWebViewDelegate.h"
 #include "kit/UIViewControllerWithAd.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/web/WebView.h"
@@ -20,7 +21,9 @@ class ItemView;
 // One item or creature shown as a generated page. Set the title, the record and, for creatures, the
 // node key "Mob", then push it. Links in the page open further pages, the wiki in the in-app
 // browser, or the system browser for the store; item pages carry a favourite button.
-class ItemViewController final : public UIViewControllerWithAd, public WebViewDelegate
+class ItemViewController final : public UIViewControllerWithAd,
+                                 public WebViewDelegate,
+                                 public PWWebViewDelegate
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ItemViewController)
@@ -62,7 +65,7 @@ public:
 
     void faveItem(QObject *sender);
     // Store addresses go to the system, every other one to the in-app browser.
-    void externalUrlRequested(const QString &address);
+    void externalUrlRequested(const QString &address) override;
     void showItemInfo();
 
     bool webViewShouldStartLoadWithRequest(WebView *webView, const QUrl &url,

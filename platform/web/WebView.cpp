@@ -163,6 +163,15 @@ void WebView::loadHTMLString(const QString &html, const QUrl &baseURL)
     }
 }
 
+void WebView::loadUntrustedHTMLString(const QString &html)
+{
+    // Served by our scheme handler, which answers only for files inside the resources folder; the
+    // page's own origin is not a file address, so the engine lets it read no file address either.
+    const QUrl base = resourcesBaseURL();
+    m_pendingMarkupBase = base;
+    m_page->load(WebSchemeHandler::publish(m_pageToken, html.toUtf8(), base));
+}
+
 void WebView::loadRequest(const QUrl &url)
 {
     m_pendingMarkupBase.reset();
@@ -197,6 +206,12 @@ bool WebView::canGoForward() const
 QUrl WebView::url() const
 {
     return WebSchemeHandler::toBaseAddress(m_page->url());
+}
+
+void WebView::setOpaque(bool opaque)
+{
+    m_opaque = opaque;
+    m_page->setBackgroundColor(opaque ? QColor(Qt::white) : QColor(Qt::transparent));
 }
 
 void WebView::evaluateJavaScript(const QString &script, std::function<void(const QVariant &)> callback)
@@ -247,7 +262,8 @@ bool WebView::shouldStartLoad(const QUrl &url, int engineType, bool isMainFrame)
             application.openURL(url);
         return false;
     }
-    useLocalFileAccess(reported.isLocalFile());
+    // A page served by our scheme stands for its base folder but never reads files itself.
+    useLocalFileAccess(reported.isLocalFile() && url.scheme() != WebSchemeHandler::PageScheme);
     // The engine will not report the start of a load that joins a run opened by a refused one.
     if (m_engineLoadingUnreported)
         reportStart(url);

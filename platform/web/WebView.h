@@ -43,6 +43,9 @@ public:
     // Markup is shown with baseURL as its address. Only a local-file base gives the page access to
     // local files: markup built from text that came from the network must get another base.
     void loadHTMLString(const QString &html, const QUrl &baseURL);
+    // Markup built from outside text: its relative names resolve in the resources folder only, and
+    // no other local file can be read by the page. The delegate is asked with the resources base.
+    void loadUntrustedHTMLString(const QString &html);
     void loadRequest(const QUrl &url);
     void reload();
     void goBack();
@@ -52,6 +55,10 @@ public:
     bool isLoading() const { return m_loading; }
     // The address of the page shown (the base address for markup); empty while nothing has loaded.
     QUrl url() const;
+
+    // A web view that is not opaque has a clear page background, so what lies behind shows through.
+    bool isOpaque() const { return m_opaque; }
+    void setOpaque(bool opaque);
 
     // The result arrives later, on the main thread; it is dropped when the web view is gone by then.
     void evaluateJavaScript(const QString &script, std::function<void(const QVariant &)> callback = {});
@@ -77,6 +84,7 @@ private:
     WebPage *m_page = nullptr;
     DelegatePointer<WebViewDelegate> m_delegate;
     QString m_pageToken;
+    bool m_opaque = true;
     // The base address of markup handed to the engine and not yet asked about.
     std::optional<QUrl> m_pendingMarkupBase;
     // Navigations we let through without asking again: a fragment link the delegate allowed.

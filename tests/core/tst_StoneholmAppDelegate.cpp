@@ -1,6 +1,7 @@
 #include "core/IntegrityFaultViewController.h"
 #include "core/StoneholmAppDelegate.h"
 #include "kit/PWLingusticsManager.h"
+#include "kit/PWWebView.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/TabBarItem.h"
 #include "platform/ui/Window.h"
 #include "reference/CategoriesViewController.h"
+#include "reference/ItemManager.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QAbstractButton>
@@ -107,6 +109,17 @@ private slots:
         QDir().mkpath(TestEnvironment::buildDirectory() + "/screenshots");
         QVERIFY(
             delegate->window()->grab().save(TestEnvironment::buildDirectory() + "/screenshots/launch.png"));
+    }
+
+    void launchHandsWebViewLinksToTheItemLookup()
+    {
+        TestEnvironment env;
+        PWWebView::setItemLinkHandler({});
+        Launched app;
+        QVERIFY(PWWebView::itemLinkHandler());
+        PWWebView::itemLinkHandler()(QUrl("file:///resources/#mob_31&c=1"));
+        QCOMPARE(ItemManager::sharedItemManager().itemDataValue(), QString("31"));
+        QVERIFY(ItemManager::sharedItemManager().isMob());
     }
 
     void missingBundleShowsTheFaultScreenAndStops()

@@ -324,6 +324,43 @@ private slots:
         QCOMPARE(evaluate(view, "window.result").toString(), QString(localBase ? "local" : "blocked"));
     }
 
+    void untrustedMarkupReadsOnlyTheResourcesFolder()
+    {
+        const QString resources = m_env->useEmptyResources();
+        const QString outside = m_env->root() + "/outside";
+        QVERIFY(TestEnvironment::writeFile(resources + "/probe.js", "window.probe = 42;"));
+        QVERIFY(TestEnvironment::writeFile(outside + "/leak.js", "window.leak = 'relative';"));
+        QVERIFY(TestEnvironment::writeFile(outside + "/file.js", "window.leak = 'file';"));
+        QVERIFY(TestEnvironment::writeFile(outside + "/secret.txt", "local"));
+        const QString relative = QDir(resources).relativeFilePath(outside + "/leak.js");
+        const QString html =
+            QStringLiteral(
+                "<html><head><title>Outside</title><script src=\"probe.js\"></script>"
+                "<script src=\"%1\"></script><script src=\"%2\"></script></head><body><script>"
+                "window.result = 'pending';"
+                "var x = new XMLHttpRequest(); x.open('GET', '%3');"
+                "x.onload = function () { window.result = x.responseText; };"
+                "x.onerror = function () { window.result = 'blocked'; };"
+                "try { x.send(); } catch (e) { window.result = 'blocked'; }</script></body></html>")
+                .arg(relative, QUrl::fromLocalFile(outside + "/file.js").toString(),
+                     QUrl::fromLocalFile(outside + "/secret.txt").toString());
+        WebView view;
+        RecordingDelegate delegate;
+        view.setDelegate(&delegate);
+        view.resize(320, 480);
+        view.show();
+        view.loadUntrustedHTMLString(html);
+        QTRY_COMPARE(delegate.finished, 1);
+        QCOMPARE(delegate.asked.size(), 1);
+        QCOMPARE(delegate.asked.first().url, WebView::resourcesBaseURL());
+        QCOMPARE(view.url(), WebView::resourcesBaseURL());
+        QCOMPARE(evaluate(view, "document.title").toString(), QString("Outside"));
+        QCOMPARE(evaluate(view, "window.probe").toInt(), 42);
+        QTRY_VERIFY(evaluate(view, "window.result").toString() != "pending");
+        QCOMPARE(evaluate(view, "window.result").toString(), QString("blocked"));
+        QCOMPARE(evaluate(view, "typeof window.leak").toString(), QString("undefined"));
+    }
+
     void scriptResultArrives()
     {
         WebView view;
