@@ -1,6 +1,7 @@
 #include "platform/foundation/BundleInfo.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
+#include "reference/PatchManager.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/WebTestSupport.h"
 #include "tools/demo-services/DemoServices.h"
@@ -42,6 +43,10 @@ private slots:
         if (!name.isEmpty())
             QCOMPARE(QString::fromLatin1(host->rootViewController()->metaObject()->className()), name);
         QVERIFY(host->rootViewController()->isAppeared());
+        // The setup screen runs first, above the screen, and goes once it has faded.
+        QVERIFY(host->setupViewController());
+        QVERIFY(PatchManager::hasAppliedPatch(QStringLiteral("patch_001.zip")));
+        QTRY_VERIFY_WITH_TIMEOUT(!host->setupViewController(), 5000);
 
         QCoreApplication::processEvents();
         const QString folder = TestEnvironment::buildDirectory() + "/screenshots";

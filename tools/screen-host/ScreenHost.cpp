@@ -33,6 +33,7 @@ ScreenHost::ScreenHost(ViewController *root)
 
 ScreenHost::~ScreenHost()
 {
+    delete m_setupViewController;
     delete m_navigationController;
     m_window.reset();
 }
@@ -46,6 +47,18 @@ bool ScreenHost::didFinishLaunchingWithOptions(Application *, const QVariantMap 
     QWidget *stack = m_navigationController->view();
     stack->setGeometry(m_window->bounds());
     m_window->addSubview(stack);
+
+    m_setupViewController = new SetupViewController(this);
+    m_setupViewController->setDelegate(this);
+    QWidget *setup = m_setupViewController->view();
+    setup->setGeometry(m_window->bounds());
+    m_window->addSubview(setup);
     m_window->makeKeyAndVisible();
     return true;
+}
+
+void ScreenHost::setupViewControllerDelegateDidFinish(SetupViewController *setup)
+{
+    setup->view()->hide();
+    setup->deleteLater();
 }

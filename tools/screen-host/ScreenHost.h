@@ -2,6 +2,7 @@
 
 #include "platform/ui/ApplicationDelegate.h"
 #include "platform/ui/NavigationController.h"
+#include "reference/SetupViewController.h"
 
 #include <QObject>
 #include <QPointer>
@@ -12,8 +13,9 @@
 class Window;
 
 // Opens one registered screen (or, for the empty name, an empty screen) as the root of a navigation
-// stack in the phone window, for screens that nothing in the app opens.
-class ScreenHost final : public QObject, public ApplicationDelegate
+// stack in the phone window, for screens that nothing in the app opens. The setup screen runs first
+// above it, unpacking the content patches, and goes away once it has faded.
+class ScreenHost final : public QObject, public ApplicationDelegate, public SetupViewControllerDelegate
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ScreenHost)
@@ -26,8 +28,11 @@ public:
     Window *window() const { return m_window.get(); }
     NavigationController *navigationController() const { return m_navigationController; }
     ViewController *rootViewController() const { return m_rootViewController; }
+    // Null once it has finished.
+    SetupViewController *setupViewController() const { return m_setupViewController; }
 
     bool didFinishLaunchingWithOptions(Application *application, const QVariantMap &options) override;
+    void setupViewControllerDelegateDidFinish(SetupViewController *setup) override;
 
 private:
     explicit ScreenHost(ViewController *root);
@@ -35,4 +40,5 @@ private:
     std::unique_ptr<Window> m_window;
     QPointer<NavigationController> m_navigationController;
     QPointer<ViewController> m_rootViewController;
+    QPointer<SetupViewController> m_setupViewController;
 };

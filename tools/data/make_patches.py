@@ -1,0 +1,155 @@
+#!/usr/bin/env python3
+"""Writes the content patches of the earlier crafting browser from world.py: resources/patch_001.zip
+with "Crafting.plist", "Graphic.plist", "Captions.plist", "Definitions.plist" and the pictures they
+name, and the manifest resources/PatchManifest.plist that lists the archives.
+
+Graphic names are the slugs of world.py. Content added later goes into a new archive appended to
+MANIFEST; a shipped archive never changes. The same bytes come out of every run.
+
+The pictures are the item pictures that tools/images/make_reference.py draws into Data_en.bundle, so
+that script runs first (tools/generate-resources runs the picture scripts before the data scripts).
+"""
+import os
+import plistlib
+import sys
+import zipfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import make_bundles  # noqa: E402
+import world  # noqa: E402
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+RESOURCES = os.path.join(ROOT, "resources")
+PICTURES = os.path.join(RESOURCES, "Data_en.bundle")
+MANIFEST = ["patch_001.zip"]
+# An older wiki address: the earlier pages open "http://" links in the in-app browser.
+OLD_WIKI = "http://wiki.stoneholm.example/"
+# Fuel of the smelting recipes.
+FUEL = "coalspar"
+# A graphic name with an entry in "Graphic.plist" but no picture in the patch.
+NO_PICTURE = "starfall_rock"
+ZIP_TIME = (2012, 6, 1, 12, 0, 0)
+
+
+def plist(value):
+    return plistlib.dumps(value, fmt=plistlib.FMT_XML, sort_keys=True)
+
+
+def recipe_record(i, first_smelt):
+    record = {"Name": i["en"], "Graphic": i["slug"]}
+    recipe = i["recipe"]
+    if recipe and recipe["kind"] == "grid":
+        record["Ingredients"] = ",".join(slot or "0" for slot in recipe["slots"])
+        record["QuantityProduced"] = str(recipe["makes"])
+    elif recipe and recipe["kind"] == "furnace":
+        # One smelting recipe shows its fuel alone: an empty first place.
+        source = "0" if first_smelt else recipe["slots"][0]
+        record["Ingredients"] = "%s,%s" % (source, FUEL)
+        record["Smeltable"] = True
+        record["QuantityProduced"] = str(recipe["makes"])
+    return record
+
+
+def crafting(w):
+    """Categories holding their recipes; variants of one data value as a list of variants; what
+    cannot be made in a nested group."""
+    records = []
+    first_smelt = True
+    for c in world.CATEGORIES:
+        members = [i for i in w.items if i["cat"] == c["id"]]
+        made, found = [], []
+        by_base = {}
+        for i in members:
+            if i["recipe"] and i["recipe"]["kind"] == "brew":
+                continue
+            smelt = bool(i["recipe"]) and i["recipe"]["kind"] == "furnace" and first_smelt
+            first_smelt = first_smelt and not smelt
+            record = recipe_record(i, smelt)
+            base = i["data_value"].split("_")[0]
+            if "_" in i["data_value"] and base in by_base:
+                by_base[base].setdefault("Variants", [dict(by_base[base])]).append(record)
+                for key in ("Ingredients", "Smeltable", "QuantityProduced"):
+                    by_base[base].pop(key, None)
+                continue
+            by_base[base] = record
+            (made if "Ingredients" in record else found).append(record)
+        for record in made + found:
+            variants = record.get("Variants")
+            if variants and len(variants) > 2:
+                record["Description"] = "Comes in %d kinds" % len(variants)
+        items = made + [r for r in found if "Variants" in r]
+        loose = [r for r in found if "Variants" not in r]
+        if len(loose) > 1:
+            items.append({"Name": "Found in the World", "Graphic": loose[0]["Graphic"], "Items": loose})
+        else:
+            items += loose
+        if items:
+            records.append({"Name": c["en"], "Graphic": "cat_" + c["slug"], "Items": items})
+    return records
+
+
+def graphic_names(records):
+    names = []
+    for r in records:
+        names.append(r["Graphic"])
+        for key in ("Items", "Variants"):
+            names += graphic_names(r.get(key, []))
+        for piece in r.get("Ingredients", "").split(","):
+            if piece and piece != "0":
+                names.append(piece)
+    return names
+
+
+def main():
+    w = make_bundles.World()
+    records = crafting(w)
+    names = sorted(set(graphic_names(records)))
+    by_slug = w.by_slug
+
+    graphics, pictures, captions, definitions = {}, {}, {}, []
+    for n, name in enumerate(names):
+        item = by_slug.get(name)
+        picture = os.path.join(PICTURES, name + ".png")
+        # Number entries (a picture id) and text entries, some with the ".png" ending already.
+        if item and n % 3 == 0:
+            graphics[name] = int(item["id"])
+            stem = item["id"]
+        else:
+            stem = name
+            graphics[name] = name + ".png" if n % 3 == 1 else name
+        if name != NO_PICTURE and os.path.exists(picture):
+            with open(picture, "rb") as f:
+                pictures[stem + ".png"] = f.read()
+        if item:
+            category = make_bundles.CATEGORY_TEXTS.get(item["cat"], ("",))[0]
+            desc = item["fields"].get("desc")
+            text = desc[0].replace("\n", "<br/>") if desc else category
+            if text:
+                captions[name] = "<b>%s</b>: <i>%s</i>" % (item["en"], text)
+            info = OLD_WIKI + item["en"].replace(" ", "_") if item["fields"].get("wiki") else "#"
+            definitions.append({"Graphic": name, "Name": item["en"], "Info": info})
+        else:
+            category = next(c for c in world.CATEGORIES if "cat_" + c["slug"] == name)
+            definitions.append({"Graphic": name, "Name": category["en"], "Info": "#"})
+    # A graphic defined twice: the first entry is the one that counts.
+    definitions.append({"Graphic": "greystone", "Name": "Old Greystone", "Info": OLD_WIKI + "Old_Greystone"})
+
+    files = {
+        "Crafting.plist": plist(records),
+        "Graphic.plist": plist(graphics),
+        "Captions.plist": plist(captions),
+        "Definitions.plist": plist(definitions),
+    }
+    files.update(pictures)
+    with zipfile.ZipFile(os.path.join(RESOURCES, MANIFEST[0]), "w") as archive:
+        for name in sorted(files):
+            info = zipfile.ZipInfo(name, ZIP_TIME)
+            info.compress_type = zipfile.ZIP_DEFLATED
+            info.external_attr = 0o644 << 16
+            archive.writestr(info, files[name])
+    with open(os.path.join(RESOURCES, "PatchManifest.plist"), "wb") as f:
+        f.write(plist(MANIFEST))
+
+
+if __name__ == "__main__":
+    main()
