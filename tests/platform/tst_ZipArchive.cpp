@@ -1,33 +1,10 @@
 #include "platform/zip/ZipArchive.h"
+#include "tests/support/FolderSnapshot.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/ZipFixture.h"
 
-#include <QDirIterator>
 #include <QTemporaryDir>
 #include <QtTest>
-
-namespace {
-
-QByteArray read(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-// Every file below the folder with its contents, for "nothing changed" checks.
-QMap<QString, QByteArray> snapshot(const QString &folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        files.insert(QDir(folder).relativeFilePath(path), QFileInfo(path).isDir() ? "<dir>" : read(path));
-    }
-    return files;
-}
-
-} // namespace
 
 class tst_ZipArchive : public QObject
 {
@@ -58,13 +35,13 @@ private slots:
                                   compressed));
 
         QVERIFY(ZipArchive::unzipFileAtPath(archive, target));
-        QCOMPARE(read(target + "/Crafting.plist"), QByteArray("new copy"));
-        QCOMPARE(read(target + "/keep.txt"), QByteArray("untouched"));
-        QCOMPARE(read(target + "/pictures/deep/57.png"), QByteArray("png bytes"));
-        QCOMPARE(read(target + "/empty.txt"), QByteArray());
-        QCOMPARE(read(target + QString::fromUtf8("/Grüße.txt")), QByteArray("utf-8 name"));
+        QCOMPARE(FolderSnapshot::read(target + "/Crafting.plist"), QByteArray("new copy"));
+        QCOMPARE(FolderSnapshot::read(target + "/keep.txt"), QByteArray("untouched"));
+        QCOMPARE(FolderSnapshot::read(target + "/pictures/deep/57.png"), QByteArray("png bytes"));
+        QCOMPARE(FolderSnapshot::read(target + "/empty.txt"), QByteArray());
+        QCOMPARE(FolderSnapshot::read(target + QString::fromUtf8("/Grüße.txt")), QByteArray("utf-8 name"));
         // Nothing of the temporary files stays behind.
-        QCOMPARE(snapshot(target).size(), 7);
+        QCOMPARE(FolderSnapshot::of(target).size(), 7);
     }
 
     void unreadableArchivesFail_data()
@@ -77,9 +54,9 @@ private slots:
 
         QTemporaryDir dir;
         ZipFixture::write(dir.path() + "/none.zip", {});
-        QTest::newRow("no entries") << read(dir.path() + "/none.zip") << true;
+        QTest::newRow("no entries") << FolderSnapshot::read(dir.path() + "/none.zip") << true;
         ZipFixture::write(dir.path() + "/whole.zip", {{"a.txt", QByteArray(4000, 'a')}, {"b.txt", "bbb"}});
-        QTest::newRow("truncated") << read(dir.path() + "/whole.zip").left(2000) << true;
+        QTest::newRow("truncated") << FolderSnapshot::read(dir.path() + "/whole.zip").left(2000) << true;
     }
 
     void unreadableArchivesFail()
@@ -91,7 +68,7 @@ private slots:
         if (exists)
             QVERIFY(TestEnvironment::writeFile(archive, bytes));
         QVERIFY(!ZipArchive::unzipFileAtPath(archive, dir.path() + "/out"));
-        QVERIFY(snapshot(dir.path() + "/out").isEmpty());
+        QVERIFY(FolderSnapshot::of(dir.path() + "/out").isEmpty());
     }
 
     void hostileNamesFailBeforeAnythingIsWritten_data()
@@ -114,7 +91,7 @@ private slots:
         QTemporaryDir dir;
         const QString target = dir.path() + "/out/inner";
         TestEnvironment::writeFile(target + "/Crafting.plist", "old copy");
-        const auto before = snapshot(dir.path());
+        const auto before = FolderSnapshot::of(dir.path());
         const QString archive = dir.path() + "/patch.zip";
         QVERIFY(
             ZipFixture::write(archive, {{"Crafting.plist", "new copy"}, {name, "evil"}, {"after.txt", "x"}}));
@@ -124,7 +101,7 @@ private slots:
             return path == QLatin1String("Fav.plist") || path.startsWith(QLatin1String("HttpCache/"));
         };
         QVERIFY(!ZipArchive::unzipFileAtPath(archive, target, refuses));
-        auto after = snapshot(dir.path());
+        auto after = FolderSnapshot::of(dir.path());
         after.remove("patch.zip");
         QCOMPARE(after, before);
     }
@@ -137,17 +114,17 @@ private slots:
         const QString archive = dir.path() + "/patch.zip";
         QVERIFY(ZipFixture::write(archive,
                                   {{"first.txt", "fine"}, {"Captions.plist", "new copy of the captions"}}));
-        QByteArray bytes = read(archive);
+        QByteArray bytes = FolderSnapshot::read(archive);
         const qsizetype at = bytes.indexOf("new copy of the captions");
         QVERIFY(at > 0);
         bytes[at] = 'N';
         QVERIFY(TestEnvironment::writeFile(archive, bytes));
 
         QVERIFY(!ZipArchive::unzipFileAtPath(archive, target));
-        QCOMPARE(read(target + "/Captions.plist"), QByteArray("old copy"));
+        QCOMPARE(FolderSnapshot::read(target + "/Captions.plist"), QByteArray("old copy"));
         // Entries before the failing one stay, as the setup expects.
-        QCOMPARE(read(target + "/first.txt"), QByteArray("fine"));
-        QCOMPARE(snapshot(target).size(), 2);
+        QCOMPARE(FolderSnapshot::read(target + "/first.txt"), QByteArray("fine"));
+        QCOMPARE(FolderSnapshot::of(target).size(), 2);
     }
 
     void aFolderInTheWayFailsTheEntry()

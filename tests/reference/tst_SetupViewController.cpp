@@ -4,30 +4,13 @@
 #include "platform/foundation/UserDefaults.h"
 #include "reference/PatchManager.h"
 #include "reference/SetupViewController.h"
+#include "tests/support/FolderSnapshot.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/ZipFixture.h"
 
-#include <QDirIterator>
 #include <QtTest>
 
 namespace {
-
-QByteArray read(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-QMap<QString, QByteArray> snapshot(const QString &folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        files.insert(QDir(folder).relativeFilePath(path), read(path));
-    }
-    return files;
-}
 
 // Watches the log lines, "RefreshData" and the delegate during one setup run.
 class SetupRun final : public QObject, public SetupViewControllerDelegate
@@ -113,9 +96,9 @@ private slots:
         const QString documents = environment.documents();
         QCOMPARE(setupLines(run.lines), QStringList({unzipLine(resources + "/a.zip", documents, 1),
                                                      unzipLine(resources + "/b.zip", documents, 1)}));
-        QCOMPARE(read(documents + "/Crafting.plist"), QByteArray("a's crafting"));
-        QCOMPARE(read(documents + "/pics/1.png"), QByteArray("one"));
-        QCOMPARE(read(documents + "/Captions.plist"), QByteArray("b's captions"));
+        QCOMPARE(FolderSnapshot::read(documents + "/Crafting.plist"), QByteArray("a's crafting"));
+        QCOMPARE(FolderSnapshot::read(documents + "/pics/1.png"), QByteArray("one"));
+        QCOMPARE(FolderSnapshot::read(documents + "/Captions.plist"), QByteArray("b's captions"));
         QCOMPARE(history(environment), QVariantList({"a.zip", "b.zip"}));
         QCOMPARE(run.setup->patches(), QVariantList({"a.zip", "b.zip"}));
         QCOMPARE(run.refreshes, 1);
@@ -133,7 +116,8 @@ private slots:
         second.run();
         QCOMPARE(setupLines(second.lines),
                  QStringList({"Patch a.zip already applied", "Patch b.zip already applied"}));
-        QCOMPARE(read(environment.documents() + "/Crafting.plist"), QByteArray("edited since"));
+        QCOMPARE(FolderSnapshot::read(environment.documents() + "/Crafting.plist"),
+                 QByteArray("edited since"));
         QCOMPARE(second.refreshes, 1);
 
         PropertyList::writeFile(QVariantList{"a.zip", "b.zip", "c.zip"}, resources + "/PatchManifest.plist");
@@ -142,7 +126,8 @@ private slots:
         QCOMPARE(setupLines(third.lines),
                  QStringList({"Patch a.zip already applied", "Patch b.zip already applied",
                               unzipLine(resources + "/c.zip", environment.documents(), 1)}));
-        QCOMPARE(read(environment.documents() + "/Crafting.plist"), QByteArray("c's crafting"));
+        QCOMPARE(FolderSnapshot::read(environment.documents() + "/Crafting.plist"),
+                 QByteArray("c's crafting"));
         QCOMPARE(history(environment), QVariantList({"a.zip", "b.zip", "c.zip"}));
     }
 
@@ -215,7 +200,7 @@ private slots:
         PropertyList::writeFile(QVariantList{"evil.zip"}, resources + "/PatchManifest.plist");
         TestEnvironment::writeFile(environment.documents() + "/Fav.plist", "favourites");
         TestEnvironment::writeFile(environment.documents() + "/HttpCache/inside.txt", "cached");
-        auto before = snapshot(environment.root());
+        auto before = FolderSnapshot::of(environment.root());
         before.removeIf([](const auto &file) { return file.key().startsWith("config/"); });
 
         SetupRun run;
@@ -223,7 +208,7 @@ private slots:
         QCOMPARE(setupLines(run.lines),
                  QStringList({unzipLine(resources + "/evil.zip", environment.documents(), 0)}));
         // The user-defaults store gains "HasSetup"; nothing else changes.
-        auto after = snapshot(environment.root());
+        auto after = FolderSnapshot::of(environment.root());
         after.removeIf([](const auto &file) { return file.key().startsWith("config/"); });
         QCOMPARE(after, before);
         QVERIFY(!PatchManager::hasAppliedPatch("evil.zip"));
