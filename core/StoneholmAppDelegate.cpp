@@ -2,11 +2,13 @@
 
 #include "core/AboutViewController.h"
 #include "core/IntegrityFaultViewController.h"
+#include "core/VisualBroadcastViewController.h"
 #include "kit/Edition.h"
 #include "kit/FileSystemHelper.h"
 #include "kit/PWLingusticsManager.h"
 #include "kit/PWWebView.h"
 #include "kit/UIImage_Helper.h"
+#include "platform/foundation/ExceptionGuard.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/UserDefaults.h"
@@ -21,23 +23,21 @@
 #include "reference/MobCategoryViewController.h"
 #include "servers/ServerListViewController.h"
 
-#include <exception>
-
 namespace {
 const QString runCountKey = QStringLiteral("AppRuncount");
 const QString updateBroadcastName = QStringLiteral("UpdateBroadcast");
 const QColor tabTint(46, 33, 29);
 
-// The few guarded handlers log what went wrong and carry on; the steps after the failing one are skipped.
-template <class Steps> void guarded(Steps steps)
+// The delegate owns what its setters are given: a new screen replaces (and destroys) the old one.
+template <class Controller>
+void replaceOwned(QPointer<Controller> &held, Controller *controller, QObject *owner)
 {
-    try {
-        steps();
-    } catch (const std::exception &error) {
-        Log::write(QStringLiteral("ERROR! %1").arg(QString::fromLocal8Bit(error.what())));
-    } catch (...) {
-        Log::write(QStringLiteral("ERROR! unknown exception"));
-    }
+    if (held == controller)
+        return;
+    delete held;
+    held = controller;
+    if (controller)
+        controller->setParent(owner);
 }
 
 QString described(const QString &text)
@@ -53,6 +53,7 @@ StoneholmAppDelegate::~StoneholmAppDelegate()
     m_categoriesViewController = nullptr;
     delete m_integrityFaultViewController;
     delete m_tabBarController;
+    delete m_visualBroadcast;
     m_window.reset();
 }
 
@@ -79,12 +80,7 @@ IntegrityFaultViewController *StoneholmAppDelegate::integrityFaultViewController
 
 void StoneholmAppDelegate::setTabBarController(TabBarController *controller)
 {
-    if (m_tabBarController == controller)
-        return;
-    delete m_tabBarController;
-    m_tabBarController = controller;
-    if (controller)
-        controller->setParent(this);
+    replaceOwned(m_tabBarController, controller, this);
 }
 
 void StoneholmAppDelegate::setCategoriesViewController(CategoriesViewController *controller)
@@ -94,12 +90,17 @@ void StoneholmAppDelegate::setCategoriesViewController(CategoriesViewController 
 
 void StoneholmAppDelegate::setIntegrityFaultViewController(IntegrityFaultViewController *controller)
 {
-    if (m_integrityFaultViewController == controller)
-        return;
-    delete m_integrityFaultViewController;
-    m_integrityFaultViewController = controller;
-    if (controller)
-        controller->setParent(this);
+    replaceOwned(m_integrityFaultViewController, controller, this);
+}
+
+VisualBroadcastViewController *StoneholmAppDelegate::visualBroadcast() const
+{
+    return m_visualBroadcast;
+}
+
+void StoneholmAppDelegate::setVisualBroadcast(VisualBroadcastViewController *controller)
+{
+    replaceOwned(m_visualBroadcast, controller, this);
 }
 
 bool StoneholmAppDelegate::didFinishLaunchingWithOptions(Application *, const QVariantMap &)
@@ -139,8 +140,15 @@ bool StoneholmAppDelegate::didFinishLaunchingWithOptions(Application *, const QV
 
     Log::write(QStringLiteral("Docs: %1").arg(FileSystemHelper::dataFilePathInDocuments(QString())));
     setupTabs();
-    if (m_window)
+    setVisualBroadcast(new VisualBroadcastViewController);
+    if (m_window) {
+        QWidget *overlay = m_visualBroadcast->view();
+        overlay->setGeometry(m_window->frame());
+        m_window->addSubview(overlay);
         m_window->makeKeyAndVisible();
+    }
+    NotificationCenter::defaultCenter().addObserver(this, QStringLiteral("check_text_broadcast"),
+                                                    [this](const Notification &) { checkTextBroadcast(); });
     return true;
 }
 
@@ -186,17 +194,19 @@ void StoneholmAppDelegate::setupTabs()
 
 void StoneholmAppDelegate::applicationDidBecomeActive(Application *)
 {
-    guarded([] {
+    ExceptionGuard::run([this] {
         UserDefaults &defaults = UserDefaults::standardUserDefaults();
         defaults.setInteger(defaults.integerForKey(runCountKey) + 1, runCountKey);
         defaults.synchronize();
         NotificationCenter::defaultCenter().postNotification(QStringLiteral("ApplicationDidBecomeActive"));
+        if (m_visualBroadcast)
+            m_visualBroadcast->requestAdvert();
     });
 }
 
 void StoneholmAppDelegate::updateBroadcast()
 {
-    guarded([this] {
+    ExceptionGuard::run([this] {
         QString badge =
             UserDefaults::standardUserDefaults().objectForKey(QStringLiteral("FeedbackBadge")).toString();
         if (badge.isEmpty())
@@ -207,6 +217,17 @@ void StoneholmAppDelegate::updateBroadcast()
         if (tabs.size() > 3)
             tabs.at(3)->tabBarItem()->setBadgeValue(badge);
     });
+}
+
+void StoneholmAppDelegate::checkTextBroadcast()
+{
+    checkBroadcast();
+}
+
+void StoneholmAppDelegate::checkBroadcast()
+{
+    if (m_categoriesViewController)
+        m_categoriesViewController->checkForUpdate();
 }
 
 QString StoneholmAppDelegate::getLanguage()

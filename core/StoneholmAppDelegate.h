@@ -11,11 +11,13 @@
 class CategoriesViewController;
 class IntegrityFaultViewController;
 class TabBarController;
+class VisualBroadcastViewController;
 class Window;
 
 // The application delegate: checks the language data bundle at launch (stopping at the fault screen
-// when it is missing), loads the German table in the German editions, builds the four tabs, counts
-// every activation and puts the news badge on the News tab.
+// when it is missing), loads the German table in the German editions, builds the four tabs with the
+// visual broadcast's overlay above them, counts every activation, asks for a promotion on each, runs
+// the text broadcast check once the promotion's answer is in, and puts the news badge on the News tab.
 class StoneholmAppDelegate final : public QObject, public ApplicationDelegate
 {
     Q_OBJECT
@@ -37,6 +39,8 @@ public:
     void setCategoriesViewController(CategoriesViewController *controller);
     IntegrityFaultViewController *integrityFaultViewController() const;
     void setIntegrityFaultViewController(IntegrityFaultViewController *controller);
+    VisualBroadcastViewController *visualBroadcast() const;
+    void setVisualBroadcast(VisualBroadcastViewController *controller);
 
     // Always true.
     bool didFinishLaunchingWithOptions(Application *application, const QVariantMap &options) override;
@@ -45,6 +49,10 @@ public:
     void setupTabs();
     // The observer of "UpdateBroadcast": "FeedbackBadge" as the News tab's badge.
     void updateBroadcast();
+    // The observer of "check_text_broadcast", which the visual broadcast posts.
+    void checkTextBroadcast();
+    // The text broadcast check on the Crafting screen; nothing without one (fault path).
+    void checkBroadcast();
 
     // The edition's language code, "de" or "en".
     static QString getLanguage();
@@ -56,4 +64,5 @@ private:
     QPointer<TabBarController> m_tabBarController;
     QPointer<CategoriesViewController> m_categoriesViewController;
     QPointer<IntegrityFaultViewController> m_integrityFaultViewController;
+    QPointer<VisualBroadcastViewController> m_visualBroadcast;
 };

@@ -1,14 +1,20 @@
 #include "reference/CategoriesViewController.h"
 
+#include "kit/BroadcastFields.h"
 #include "kit/Edition.h"
 #include "kit/FileSystemHelper.h"
 #include "kit/KeyPath.h"
+#include "kit/PWHTTPRequest.h"
 #include "kit/PWLingusticsManager.h"
 #include "kit/SCCell.h"
+#include "kit/ServiceLink.h"
 #include "kit/UIImage_Helper.h"
+#include "platform/foundation/ExceptionGuard.h"
 #include "platform/foundation/JSONReader.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/SearchBar.h"
@@ -27,6 +33,8 @@
 #include <QFile>
 
 namespace {
+
+constexpr int MessageAlertTag = 1000;
 
 bool isPotionCategory(const QString &id)
 {
@@ -316,4 +324,112 @@ void CategoriesViewController::openItemFile(const QString &path, const QString &
     page->setTitle(KeyPath::text(record, QStringLiteral("Item/name")));
     page->setItemDictionary(record);
     ReferenceList::push(this, page);
+}
+
+void CategoriesViewController::checkForUpdate()
+{
+    Log::write(QStringLiteral("CHECKING FOR UPDATE..."));
+    ExceptionGuard::run([this] {
+        if (m_messageAlertView)
+            m_messageAlertView->dismissWithClickedButtonIndex(m_messageAlertView->cancelButtonIndex(), false);
+        auto *request = new PWHTTPRequest(BroadcastFields::statusServiceURL(QStringLiteral("broadcast.php")));
+        BroadcastFields::add(request, true);
+        startRequest(request, false);
+    });
+}
+
+void CategoriesViewController::requestStarted(HttpRequest *request)
+{
+    Log::write(QStringLiteral("STARTED: %1").arg(request->url().toString()));
+}
+
+void CategoriesViewController::requestFailed(HttpRequest *request)
+{
+    Log::write(QStringLiteral("FAILED: %1").arg(request->responseStatusCode()));
+}
+
+// The reply carries the microblog keys: it is never written to the log.
+void CategoriesViewController::requestFinished(HttpRequest *request)
+{
+    ExceptionGuard::run([this, request] { broadcastReplied(request); });
+}
+
+void CategoriesViewController::broadcastReplied(HttpRequest *request)
+{
+    if (request->responseStatusCode() != 200)
+        return;
+    QString error;
+    const QVariant parsed = JSONReader::parse(request->responseData(), &error);
+    if (!error.isNull() || parsed.typeId() != QMetaType::QVariantMap)
+        return;
+    const QVariantMap reply = parsed.toMap();
+    auto flag = [&reply](const char *key) { return KeyPath::number(reply, QString::fromLatin1(key)) != 0; };
+    auto text = [&reply](const char *key) { return KeyPath::text(reply, QString::fromLatin1(key)); };
+    if (flag("message_disabled"))
+        return;
+
+    UserDefaults &defaults = UserDefaults::standardUserDefaults();
+    defaults.setObject(text("feedback_badge"), QStringLiteral("FeedbackBadge"));
+    defaults.setObject(text("pk_1"), QStringLiteral("pk_1"));
+    defaults.setObject(text("pk_2"), QStringLiteral("pk_2"));
+    defaults.setObject(KeyPath::objectForKeyPath(reply, QStringLiteral("show_santa"), KeyPath::Kind::Number),
+                       QStringLiteral("show_santa"));
+    defaults.setObject(text("santa_uri"), QStringLiteral("santa_uri"));
+    defaults.synchronize();
+    Log::write(QStringLiteral("CANCEL ACTION: %1").arg(text("message_cancel_action")));
+
+    const qlonglong runCount = defaults.integerForKey(QStringLiteral("AppRuncount"));
+    const qlonglong frequency = qlonglong(KeyPath::number(reply, QStringLiteral("show_frequency")));
+    if (frequency < 1)
+        return;
+    if (runCount != 1 && runCount % frequency != 0)
+        return;
+    const QString schemeURL = text("check_scheme_url");
+    if (flag("check_scheme_on") && !schemeURL.isEmpty() &&
+        Application::sharedApplication().canOpenURL(QUrl(schemeURL)))
+        return;
+    Log::write(QStringLiteral("RUN COUNT: %1 - SHOW: %2").arg(runCount).arg(frequency));
+    if (text("message_title").isEmpty() && text("message_body").isEmpty())
+        return;
+    if (!flag("show_to_pro"))
+        return;
+
+    if (!defaults.objectForKey(QStringLiteral("will_cancel_text_bc")).toBool())
+        showMessage(reply);
+    postNotification(QStringLiteral("UpdateBroadcast"));
+    postNotification(QStringLiteral("show_santa"));
+    m_patchInfo = reply;
+}
+
+void CategoriesViewController::showMessage(const QVariantMap &reply)
+{
+    QString confirm = KeyPath::text(reply, QStringLiteral("message_ok"));
+    if (confirm.isEmpty())
+        confirm = QStringLiteral("Okay");
+    QString cancel = KeyPath::text(reply, QStringLiteral("message_cancel"));
+    if (cancel.isEmpty())
+        cancel = QStringLiteral("Dismiss");
+    const bool hasAction = !KeyPath::text(reply, QStringLiteral("message_ok_action")).isEmpty();
+    const bool hideCancel = KeyPath::number(reply, QStringLiteral("hide_cancel")) != 0;
+
+    // Only an alert with an action hears its dismissal, and it carries the tag its handler looks for.
+    auto *alert =
+        new AlertView(KeyPath::text(reply, QStringLiteral("message_title")),
+                      KeyPath::text(reply, QStringLiteral("message_body")), hasAction ? this : nullptr,
+                      hideCancel ? QString() : cancel, hasAction ? QStringList{confirm} : QStringList());
+    if (hasAction)
+        alert->setTag(MessageAlertTag);
+    m_messageAlertView = alert;
+    alert->show();
+}
+
+void CategoriesViewController::alertViewDidDismissWithButtonIndex(AlertView *alertView, int buttonIndex)
+{
+    if (!alertView || alertView->tag() != MessageAlertTag)
+        return;
+    const bool hideCancel = KeyPath::number(m_patchInfo, QStringLiteral("hide_cancel")) != 0;
+    const int confirmIndex = hideCancel ? 0 : 1;
+    ServiceLink::open(KeyPath::text(m_patchInfo, buttonIndex == confirmIndex
+                                                     ? QStringLiteral("message_ok_action")
+                                                     : QStringLiteral("message_cancel_action")));
 }

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "kit/UIViewControllerWithAd.h"
+#include "platform/ui/AlertView.h"
 #include "platform/ui/SearchDisplayDelegate.h"
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
 
+#include <QPointer>
 #include <QVariantList>
+#include <QVariantMap>
 
 #include <memory>
 
@@ -19,10 +22,12 @@ class CategoriesView;
 
 // The Crafting tab's root screen: the crafting categories, the potion categories or the favourite
 // items by the segment in the navigation bar, and a search over every item by name or data value.
+// It also runs the text broadcast check: the status service's message and settings.
 class CategoriesViewController final : public UIViewControllerWithAd,
                                        public TableViewDataSource,
                                        public TableViewDelegate,
-                                       public SearchDisplayDelegate
+                                       public SearchDisplayDelegate,
+                                       public AlertViewDelegate
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CategoriesViewController)
@@ -47,6 +52,21 @@ public:
     // One {"name": lower-cased name, "result": entry} per hit of the current search text.
     QVariantList searchResults() const { return m_searchResults; }
     int displayMode() const { return m_displayMode; }
+
+    // The last broadcast reply that passed its display rules; its actions serve the alert's buttons.
+    QVariantMap patchInfo() const { return m_patchInfo; }
+    void setPatchInfo(const QVariantMap &info) { m_patchInfo = info; }
+    // The message alert shown last; null once it has gone.
+    AlertView *messageAlertView() const { return m_messageAlertView; }
+    void setMessageAlertView(AlertView *alert) { m_messageAlertView = alert; }
+
+    // Asks the status service for its message and settings; an alert of an earlier check goes away
+    // first, as if dismissed.
+    void checkForUpdate();
+    void requestStarted(HttpRequest *request) override;
+    void requestFinished(HttpRequest *request) override;
+    void requestFailed(HttpRequest *request) override;
+    void alertViewDidDismissWithButtonIndex(AlertView *alertView, int buttonIndex) override;
 
     void setupSegmentedController();
     // Ignores senders that are no segmented control.
@@ -74,6 +94,8 @@ private:
     bool isMainTable(const TableView *tableView) const;
     // Opens the item page of an item file read as text; nothing for a missing file.
     void openItemFile(const QString &path, const QString &logName);
+    void broadcastReplied(HttpRequest *request);
+    void showMessage(const QVariantMap &reply);
 
     std::unique_ptr<Ui::CategoriesView> m_ui;
     SearchDisplayController *m_searchDisplay = nullptr;
@@ -82,4 +104,6 @@ private:
     QVariantList m_favoriteItems;
     QVariantList m_searchResults;
     int m_displayMode = Crafting;
+    QVariantMap m_patchInfo;
+    QPointer<AlertView> m_messageAlertView;
 };

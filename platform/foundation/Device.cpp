@@ -2,6 +2,7 @@
 
 #include "platform/foundation/UserDefaults.h"
 
+#include <QLocale>
 #include <QSysInfo>
 #include <QUuid>
 
@@ -25,6 +26,21 @@ QString Device::model()
 QString Device::systemVersion()
 {
     return QSysInfo::productVersion();
+}
+
+QString Device::name()
+{
+    return QSysInfo::machineHostName();
+}
+
+QString Device::localeIdentifier()
+{
+    return QLocale::system().name();
+}
+
+QStringList Device::preferredLanguages()
+{
+    return QLocale::system().uiLanguages();
 }
 
 QString Device::createUUID()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Facts about the device, sent in diagnostic fields, broadcasts, ratings and registrations.
 class Device final
@@ -12,6 +13,12 @@ public:
     static QString identifier();
     static QString model();
     static QString systemVersion();
+    // The name the owner gave the machine.
+    static QString name();
+    // The current locale's identifier ("en_GB").
+    static QString localeIdentifier();
+    // The player's preferred languages, most preferred first ("en-GB").
+    static QStringList preferredLanguages();
     // A new UUID in canonical upper-case form (36 characters).
     static QString createUUID();
 };

@@ -1,5 +1,6 @@
 #include "core/IntegrityFaultViewController.h"
 #include "core/StoneholmAppDelegate.h"
+#include "core/VisualBroadcastViewController.h"
 #include "kit/PWLingusticsManager.h"
 #include "kit/PWWebView.h"
 #include "platform/foundation/BundleInfo.h"
@@ -17,10 +18,13 @@
 #include "platform/ui/Window.h"
 #include "reference/CategoriesViewController.h"
 #include "reference/ItemManager.h"
+#include "tests/support/RequestStackTestSupport.h"
 #include "tests/support/TestEnvironment.h"
+#include "tools/demo-services/DemoServices.h"
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QGraphicsEffect>
 #include <QtTest>
 
 namespace {
@@ -104,6 +108,14 @@ private slots:
                      ->topViewController()
                      ->isViewLoaded());
         QCOMPARE(NotificationCenter::defaultCenter().observerCount("UpdateBroadcast"), 1);
+        QCOMPARE(NotificationCenter::defaultCenter().observerCount("check_text_broadcast"), 1);
+        // The visual broadcast's overlay covers the window above the tabs, clear and letting touches by.
+        QWidget *overlay = delegate->visualBroadcast()->view();
+        QCOMPARE(overlay->parentWidget(), delegate->window());
+        QCOMPARE(overlay->geometry(), delegate->window()->frame());
+        const QObjectList layers = delegate->window()->children();
+        QVERIFY(layers.indexOf(overlay) > layers.indexOf(tabs->view()));
+        QVERIFY(overlay->testAttribute(Qt::WA_TransparentForMouseEvents));
         QVERIFY(app.log.contains("WOW = " + TestEnvironment::sourceResources() + "/Data_en.bundle"));
 
         QDir().mkpath(TestEnvironment::buildDirectory() + "/screenshots");
@@ -143,6 +155,8 @@ private slots:
         QVERIFY(!delegate->tabBarController());
         QVERIFY(!delegate->categoriesViewController());
         QCOMPARE(NotificationCenter::defaultCenter().observerCount("UpdateBroadcast"), 0);
+        QCOMPARE(NotificationCenter::defaultCenter().observerCount("check_text_broadcast"), 0);
+        QVERIFY(!delegate->visualBroadcast());
         IntegrityFaultViewController *fault = delegate->integrityFaultViewController();
         QVERIFY(fault);
         QCOMPARE(fault->view()->parentWidget(), delegate->window());
@@ -196,6 +210,45 @@ private slots:
         defaults.reload();
         QCOMPARE(defaults.objectForKey("AppRuncount"), QVariant(2LL));
         QCOMPARE(posted, 2);
+    }
+
+    // Activation, promotion, text message, badge: the whole chain against the stand-in services.
+    void activationRunsBothBroadcastsInTurn()
+    {
+        TestEnvironment env;
+        DemoServices services;
+        QVERIFY(services.listen(0));
+        BundleInfo::setOverride("ProbePageURL", services.baseUrl().toString() + "/probe");
+        BundleInfo::setOverride("StatusServiceURL",
+                                services.baseUrl().toString() + "/broadcasts/lantern/message/");
+        RequestStackTestSupport::quieten();
+        QStringList heard;
+        QObject observer;
+        for (const char *name :
+             {"ApplicationDidBecomeActive", "check_text_broadcast", "UpdateBroadcast", "show_santa"})
+            NotificationCenter::defaultCenter().addObserver(
+                &observer, name, [&heard](const Notification &n) { heard << n.name; });
+        {
+            Launched app;
+            StoneholmAppDelegate *delegate = app.delegate.get();
+            QVERIFY(QTest::qWaitForWindowActive(delegate->window()));
+            TabBarItem *news = delegate->tabBarController()->viewControllers().at(3)->tabBarItem();
+            QTRY_COMPARE(news->badgeValue(), QString("2"));
+            QCOMPARE(heard, (QStringList{"ApplicationDidBecomeActive", "show_santa", "check_text_broadcast",
+                                         "show_santa", "UpdateBroadcast", "show_santa"}));
+            QVERIFY(delegate->visualBroadcast()->advertImage());
+            QCOMPARE(AlertView::visibleAlerts().size(), 1);
+            QCOMPARE(AlertView::topAlert()->title(), QString("Forge Night"));
+
+            AlertView::topAlert()->dismissWithClickedButtonIndex(0, false);
+            QTRY_COMPARE(delegate->visualBroadcast()->closeButton()->graphicsEffect()->property("opacity"),
+                         QVariant(1.0));
+            QDir().mkpath(TestEnvironment::buildDirectory() + "/screenshots");
+            QVERIFY(delegate->window()->grab().save(TestEnvironment::buildDirectory() +
+                                                    "/screenshots/visual_broadcast_over_tabs.png"));
+        }
+        RequestStackTestSupport::drain();
+        QTRY_VERIFY(RequestStackTestSupport::runningProbes() == 0);
     }
 
     void newsBadgeFollowsTheStoredValue_data()

@@ -2,6 +2,7 @@
 
 #include "tools/demo-services/NewsService.h"
 #include "tools/demo-services/ProbeService.h"
+#include "tools/demo-services/StatusService.h"
 
 #include <QSettings>
 
@@ -71,6 +72,7 @@ QVariantMap DemoServices::settings() const
         {"StoreWebPrefix", base + "/store/"},
         {"StorePageURL", base + "/store/app/stoneholm-lorebook"},
         {"DevelopmentSitePrefix", QStringLiteral("http://localhost:%1/dev/").arg(m_port)},
+        {"StatusServiceURL", base + "/broadcasts/" + m_broadcastScenario + "/"},
     };
 }
 
@@ -91,4 +93,5 @@ void DemoServices::installRoutes()
     });
     ProbeService::install(*this);
     NewsService::install(*this);
+    StatusService::install(*this);
 }

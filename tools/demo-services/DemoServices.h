@@ -50,6 +50,9 @@ public:
     QList<ReceivedRequest> requestsTo(const QString &path) const;
     void clearRequests() { m_requests.clear(); }
 
+    // The status service's scenarios that settings() points the app at, "<visual>/<text>".
+    void setBroadcastScenario(const QString &scenario) { m_broadcastScenario = scenario; }
+
     // The settings (service addresses) that point the app at these services.
     QVariantMap settings() const;
     bool writeSettings(const QString &iniPath) const;
@@ -61,4 +64,5 @@ private:
     QHttpServer m_server;
     quint16 m_port = 0;
     QList<ReceivedRequest> m_requests;
+    QString m_broadcastScenario = QStringLiteral("lantern/message");
 };

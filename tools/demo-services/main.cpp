@@ -12,9 +12,12 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     parser.addOption({"port", "Port on 127.0.0.1 (0 picks one).", "port", "47810"});
     parser.addOption({"write-settings", "Write the app settings that point at these services.", "file"});
+    parser.addOption(
+        {"broadcasts", "The status service's scenarios, <visual>/<text>.", "scenario", "lantern/message"});
     parser.process(app);
 
     DemoServices services;
+    services.setBroadcastScenario(parser.value("broadcasts"));
     if (!services.listen(quint16(parser.value("port").toUInt()))) {
         QTextStream(stderr) << "demo-services: cannot listen on 127.0.0.1:" << parser.value("port") << "\n";
         return 1;

@@ -106,23 +106,28 @@ class Canvas:
         nx, ny = -(yb - ya) / length * width / 2, (xb - xa) / length * width / 2
         self.polygon([(xa + nx, ya + ny), (xb + nx, yb + ny), (xb - nx, yb - ny), (xa - nx, ya - ny)], colour)
 
-    def encode(self):
-        """The canvas as PNG file bytes."""
+    def encode(self, grey=False):
+        """The canvas as PNG file bytes: RGBA, or one grey sample per pixel (the red channel, no alpha)."""
         raw = bytearray()
         for y in range(self.height):
             raw.append(0)
             for x in range(self.width):
-                raw.extend(self.pixels[y * self.width + x])
+                pixel = self.pixels[y * self.width + x]
+                if grey:
+                    raw.append(pixel[0])
+                else:
+                    raw.extend(pixel)
 
         def chunk(kind, data):
             body = kind + data
             return struct.pack('>I', len(data)) + body + struct.pack('>I', zlib.crc32(body) & 0xffffffff)
 
+        colour_type = 0 if grey else 6
         return (b'\x89PNG\r\n\x1a\n'
-                + chunk(b'IHDR', struct.pack('>IIBBBBB', self.width, self.height, 8, 6, 0, 0, 0))
+                + chunk(b'IHDR', struct.pack('>IIBBBBB', self.width, self.height, 8, colour_type, 0, 0, 0))
                 + chunk(b'IDAT', zlib.compress(bytes(raw), 9))
                 + chunk(b'IEND', b''))
 
-    def save(self, path):
+    def save(self, path, grey=False):
         with open(path, 'wb') as f:
-            f.write(self.encode())
+            f.write(self.encode(grey))

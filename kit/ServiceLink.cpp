@@ -1,0 +1,19 @@
+#include "kit/ServiceLink.h"
+
+#include "platform/ui/Application.h"
+
+bool ServiceLink::isAllowed(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
+                             scheme == QLatin1String("mailto"));
+}
+
+bool ServiceLink::open(const QString &text)
+{
+    const QUrl url(text);
+    Application &application = Application::sharedApplication();
+    if (!isAllowed(url) || !application.canOpenURL(url))
+        return false;
+    return application.openURL(url);
+}

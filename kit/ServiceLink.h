@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+// Addresses that come from a service are opened outside the program only when they are web or mail
+// addresses: a reply must not start another program through a scheme of its choosing.
+class ServiceLink final
+{
+public:
+    ServiceLink() = delete;
+
+    // http, https or mailto.
+    static bool isAllowed(const QUrl &url);
+    // Opens the address when it is allowed and the platform can open it; false when nothing opened.
+    static bool open(const QString &text);
+};
