@@ -14,6 +14,19 @@
 namespace {
 constexpr int boxPadding = 16;
 constexpr int minimumBox = 100;
+constexpr int labelSize = 16;
+constexpr int detailsSize = 12;
+
+// Height of the label and details lines under the centre view.
+int textBlockHeight(const QString &label, const QString &details)
+{
+    int height = 0;
+    if (!label.isEmpty())
+        height += 8 + QFontMetrics(Font::boldSystemFontOfSize(labelSize)).height();
+    if (!details.isEmpty())
+        height += 4 + QFontMetrics(Font::boldSystemFontOfSize(detailsSize)).height();
+    return height;
+}
 } // namespace
 
 ProgressOverlay::ProgressOverlay(QWidget *view)
@@ -53,6 +66,12 @@ void ProgressOverlay::setLabelText(const QString &text)
     layoutBox();
 }
 
+void ProgressOverlay::setDetailsLabelText(const QString &text)
+{
+    m_detailsLabelText = text;
+    layoutBox();
+}
+
 void ProgressOverlay::setCustomView(QWidget *view)
 {
     if (m_customView == view)
@@ -71,15 +90,18 @@ void ProgressOverlay::setRemoveFromSuperViewOnHide(bool remove)
 
 QRect ProgressOverlay::boxRect() const
 {
-    const QFontMetrics label(Font::boldSystemFontOfSize(16));
     const QWidget *centre = m_mode == Mode::CustomView ? m_customView.data() : m_indicator;
     const QSize centreSize = centre ? centre->size() : QSize();
     const int maxText = width() - 4 * boxPadding;
     int contentWidth = centreSize.width();
-    int contentHeight = centreSize.height();
+    const int contentHeight = centreSize.height() + textBlockHeight(m_labelText, m_detailsLabelText);
     if (!m_labelText.isEmpty()) {
+        const QFontMetrics label(Font::boldSystemFontOfSize(labelSize));
         contentWidth = qMax(contentWidth, qMin(maxText, label.horizontalAdvance(m_labelText)));
-        contentHeight += 8 + label.height();
+    }
+    if (!m_detailsLabelText.isEmpty()) {
+        const QFontMetrics details(Font::boldSystemFontOfSize(detailsSize));
+        contentWidth = qMax(contentWidth, qMin(maxText, details.horizontalAdvance(m_detailsLabelText)));
     }
     const QSize box(qMax(minimumBox, contentWidth + 2 * boxPadding),
                     qMax(minimumBox, contentHeight + 2 * boxPadding));
@@ -89,8 +111,7 @@ QRect ProgressOverlay::boxRect() const
 void ProgressOverlay::layoutBox()
 {
     const QRect box = boxRect();
-    const QFontMetrics label(Font::boldSystemFontOfSize(16));
-    const int textHeight = m_labelText.isEmpty() ? 0 : 8 + label.height();
+    const int textHeight = textBlockHeight(m_labelText, m_detailsLabelText);
     QWidget *centre = m_mode == Mode::CustomView ? m_customView.data() : m_indicator;
     m_indicator->setVisible(m_mode == Mode::Indeterminate);
     if (m_mode == Mode::Indeterminate)
@@ -130,13 +151,18 @@ void ProgressOverlay::paintEvent(QPaintEvent *)
     int y = centre ? centre->geometry().bottom() + 1 : box.top() + boxPadding;
     const QRect textArea(box.left() + boxPadding / 2, 0, box.width() - boxPadding, 0);
     painter.setPen(Qt::white);
-    if (!m_labelText.isEmpty()) {
-        painter.setFont(Font::boldSystemFontOfSize(16));
+    const auto drawLine = [&](const QString &text, int size, int gap) {
+        if (text.isEmpty())
+            return;
+        painter.setFont(Font::boldSystemFontOfSize(size));
         const QFontMetrics metrics(painter.font());
-        y += 8;
+        y += gap;
         painter.drawText(QRect(textArea.left(), y, textArea.width(), metrics.height()), Qt::AlignCenter,
-                         metrics.elidedText(m_labelText, Qt::ElideRight, textArea.width()));
-    }
+                         metrics.elidedText(text, Qt::ElideRight, textArea.width()));
+        y += metrics.height();
+    };
+    drawLine(m_labelText, labelSize, 8);
+    drawLine(m_detailsLabelText, detailsSize, 4);
 }
 
 void ProgressOverlay::showAnimated(bool animated)

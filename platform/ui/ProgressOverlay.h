@@ -25,6 +25,9 @@ public:
     void setMode(Mode mode);
     QString labelText() const { return m_labelText; }
     void setLabelText(const QString &text);
+    // A smaller second line under the label.
+    QString detailsLabelText() const { return m_detailsLabelText; }
+    void setDetailsLabelText(const QString &text);
     // Takes ownership; shown in custom-view mode.
     QWidget *customView() const { return m_customView; }
     void setCustomView(QWidget *view);
@@ -61,6 +64,7 @@ private:
     QTimer *m_hideTimer;
     Mode m_mode = Mode::Indeterminate;
     QString m_labelText;
+    QString m_detailsLabelText;
     bool m_removeOnHide = false;
     bool m_showing = false;
     bool m_hideAnimatedLater = true;

@@ -3,6 +3,7 @@
 #include "tools/demo-services/NewsService.h"
 #include "tools/demo-services/ProbeService.h"
 #include "tools/demo-services/StatusService.h"
+#include "tools/demo-services/ReferenceDataService.h"
 
 #include <QSettings>
 
@@ -73,6 +74,9 @@ QVariantMap DemoServices::settings() const
         {"StorePageURL", base + "/store/app/stoneholm-lorebook"},
         {"DevelopmentSitePrefix", QStringLiteral("http://localhost:%1/dev/").arg(m_port)},
         {"StatusServiceURL", base + "/broadcasts/" + m_broadcastScenario + "/"},
+        {"ReferenceDataBaseURL", base + ReferenceDataService::Prefix},
+        {"ReferenceDataUsername", ReferenceDataService::DemoUsername},
+        {"ReferenceDataPassword", ReferenceDataService::DemoPassword},
     };
 }
 
@@ -94,4 +98,5 @@ void DemoServices::installRoutes()
     ProbeService::install(*this);
     NewsService::install(*this);
     StatusService::install(*this);
+    ReferenceDataService::install(*this);
 }
