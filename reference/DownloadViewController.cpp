@@ -14,6 +14,7 @@
 #include "ui_DownloadView.h"
 
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 
 namespace {
@@ -59,6 +60,7 @@ void showAlert(const QString &title, const QString &message)
 
 DownloadViewController::DownloadViewController(QObject *parent) : PWBaseViewController(parent)
 {
+    setTitle(QStringLiteral("Data Sync"));
     setDisableBackground(true);
 }
 
@@ -221,30 +223,17 @@ void DownloadViewController::requestFinished(HttpRequest *request)
     if (info.isEmpty())
         return;
     using Handler = void (DownloadViewController::*)(HttpRequest *);
-    Handler handler = nullptr;
-    switch (info.value(endpointKey).toInt()) {
-    case CategoriesEndpoint:
-        handler = &DownloadViewController::processCategoryResponse;
-        break;
-    case ItemsEndpoint:
-        handler = &DownloadViewController::processItemResponse;
-        break;
-    case ItemInfoEndpoint:
-        handler = &DownloadViewController::processItemInfoResponse;
-        break;
-    case ItemSearchEndpoint:
-        handler = &DownloadViewController::processItemSearchResponse;
-        break;
-    case MobsEndpoint:
-        handler = &DownloadViewController::processMobsResponse;
-        break;
-    case MobTypesEndpoint:
-        handler = &DownloadViewController::processMobTypeResponse;
-        break;
-    case MobDataEndpoint:
-        handler = &DownloadViewController::processMobDataResponse;
-        break;
-    default:
+    static const QHash<int, Handler> handlers{
+        {CategoriesEndpoint, &DownloadViewController::processCategoryResponse},
+        {ItemsEndpoint, &DownloadViewController::processItemResponse},
+        {ItemInfoEndpoint, &DownloadViewController::processItemInfoResponse},
+        {ItemSearchEndpoint, &DownloadViewController::processItemSearchResponse},
+        {MobsEndpoint, &DownloadViewController::processMobsResponse},
+        {MobTypesEndpoint, &DownloadViewController::processMobTypeResponse},
+        {MobDataEndpoint, &DownloadViewController::processMobDataResponse},
+    };
+    const Handler handler = handlers.value(info.value(endpointKey).toInt());
+    if (!handler) {
         processFailedRequest(request);
         return;
     }

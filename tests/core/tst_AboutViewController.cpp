@@ -109,9 +109,7 @@ private slots:
         m_env = new TestEnvironment;
         m_services = new DemoServices;
         QVERIFY(m_services->listen(0));
-        const QVariantMap settings = m_services->settings();
-        for (auto it = settings.begin(); it != settings.end(); ++it)
-            BundleInfo::setOverride(it.key(), it.value());
+        TestEnvironment::overrideSettings(m_services->settings());
         PWLingusticsManager::sharedPWLingusticsManager().reset();
         m_window = new Window;
         Application::sharedApplication().setRecordsOpenedURLs(true);

@@ -392,9 +392,7 @@ private slots:
         m_env = new TestEnvironment;
         m_services = new DemoServices;
         QVERIFY(m_services->listen(0));
-        const QVariantMap settings = m_services->settings();
-        for (auto it = settings.begin(); it != settings.end(); ++it)
-            BundleInfo::setOverride(it.key(), it.value());
+        TestEnvironment::overrideSettings(m_services->settings());
         RequestStackTestSupport::quieten();
         m_window = new Window;
         m_log.clear();

@@ -68,6 +68,12 @@ QString TestEnvironment::buildDirectory()
     return QStringLiteral(SLB_BINARY_DIR);
 }
 
+void TestEnvironment::overrideSettings(const QVariantMap &settings)
+{
+    for (auto it = settings.begin(); it != settings.end(); ++it)
+        BundleInfo::setOverride(it.key(), it.value());
+}
+
 bool TestEnvironment::writeFile(const QString &path, const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(path).path());

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QTemporaryDir>
+#include <QVariantMap>
 
 // Gives one test a fresh documents folder, config folder (user defaults, settings) and, on request,
 // its own resources folder; puts everything back when it goes away.
@@ -24,6 +25,9 @@ public:
     static QString sourceResources();
     static QString fixtures();
     static QString buildDirectory();
+
+    // Every value as an in-memory override of the information file (demo service addresses).
+    static void overrideSettings(const QVariantMap &settings);
 
     // Writes a file (making its folders) under the given root.
     static bool writeFile(const QString &path, const QByteArray &bytes);

@@ -3,8 +3,12 @@
 // more. tst_ScreenHost opens every screen listed here.
 #include "tools/screen-host/ScreenRegistry.h"
 
+#include "reference/DownloadViewController.h"
+
 const QList<ScreenRegistry::Entry> &ScreenRegistry::entries()
 {
-    static const QList<Entry> screens{};
+    static const QList<Entry> screens{
+        SLB_SCREEN(DownloadViewController),
+    };
     return screens;
 }
