@@ -235,9 +235,12 @@ void PWRemoteImageView::requestFinished(HttpRequest *request)
                 target->remoteImageViewDidFinishLoading(this, true);
         } else {
             Log::write(QStringLiteral("[PWRemoteImageView] No picture stored for %1").arg(requestText));
-            setPlaceholder();
-            if (PWRemoteImageViewDelegate *target = delegate())
-                target->remoteImageViewDidFinishLoading(this, false);
+            // A late answer for a URL the view no longer shows leaves the shown picture alone.
+            if (m_filename == requestText) {
+                setPlaceholder();
+                if (PWRemoteImageViewDelegate *target = delegate())
+                    target->remoteImageViewDidFinishLoading(this, false);
+            }
         }
     } else {
         QFile::remove(part);

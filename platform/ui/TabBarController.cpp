@@ -2,6 +2,7 @@
 
 #include "platform/foundation/LivePointers.h"
 #include "platform/ui/Geometry.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/TabBar.h"
 #include "platform/ui/Window.h"
 
@@ -10,7 +11,7 @@
 
 TabBarController::TabBarController(QObject *parent) : ViewController(parent), m_tabBar(new TabBar)
 {
-    connect(m_tabBar, &TabBar::itemTapped, this, &TabBarController::setSelectedIndex);
+    connect(m_tabBar, &TabBar::itemTapped, this, &TabBarController::tabBarItemTapped);
 }
 
 TabBarController::~TabBarController()
@@ -73,6 +74,17 @@ void TabBarController::setSelectedIndex(int index)
         next->endAppearanceTransition();
     }
     emit selectedIndexChanged(index);
+}
+
+void TabBarController::tabBarItemTapped(int index)
+{
+    // As on the phone: tapping the shown tab again takes its stack back to the root.
+    if (index == m_selected) {
+        if (auto *navigation = qobject_cast<NavigationController *>(selectedViewController()))
+            navigation->popToRootViewController(true);
+        return;
+    }
+    setSelectedIndex(index);
 }
 
 void TabBarController::loadView()

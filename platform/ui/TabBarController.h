@@ -8,7 +8,8 @@
 class TabBar;
 
 // The tab root: one screen per tab (usually a navigation stack) above a tab bar. It owns its screens;
-// a screen's view loads only when its tab is first shown.
+// a screen's view loads only when its tab is first shown. Tapping the shown tab's item pops its
+// navigation stack to the root.
 class TabBarController final : public ViewController
 {
     Q_OBJECT
@@ -40,6 +41,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void tabBarItemTapped(int index);
     void layoutTabs();
 
     QList<QPointer<ViewController>> m_controllers;

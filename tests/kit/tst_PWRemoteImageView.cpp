@@ -265,11 +265,20 @@ private slots:
         QVERIFY(!QFile::exists(PWRemoteImageView::cachePathForURL(raw.url("/slow.png"))));
     }
 
+    void aCachedSecondURLLetsTheFirstDownloadFinish_data()
+    {
+        QTest::addColumn<bool>("picture");
+        QTest::newRow("picture") << true;
+        // A late answer that is no picture leaves the shown picture alone and reports nothing.
+        QTest::newRow("not a picture") << false;
+    }
     void aCachedSecondURLLetsTheFirstDownloadFinish()
     {
+        QFETCH(bool, picture);
         RawHttpServer raw;
         QVERIFY(raw.listen());
-        raw.setCannedReply(rawReply("200 OK", "image/png", png(Qt::red)));
+        raw.setCannedReply(picture ? rawReply("200 OK", "image/png", png(Qt::red))
+                                   : rawReply("200 OK", "text/html", "<html>not a picture</html>"));
         QVERIFY(TestEnvironment::writeFile(PWRemoteImageView::cachePathForURL(url("/img/blue.png")),
                                            png(Qt::blue)));
         Recorder recorder;
@@ -280,10 +289,12 @@ private slots:
         QCOMPARE(shown(*view), QString("blue"));
 
         raw.releaseAll();
-        QTRY_COMPARE(recorder.loads, QList<bool>{true});
-        // The first picture went into its own cache file; the view still shows the second.
+        QTRY_VERIFY(!view->httpRequest());
+        QCOMPARE(recorder.loads, picture ? QList<bool>{true} : QList<bool>{});
+        // A picture went into its own cache file; the view still shows the second.
         QCOMPARE(shown(*view), QString("blue"));
-        QVERIFY(!QImage(PWRemoteImageView::cachePathForURL(raw.url("/first.png"))).isNull());
+        QCOMPARE(!QImage(PWRemoteImageView::cachePathForURL(raw.url("/first.png"))).isNull(), picture);
+        QVERIFY(partFiles().isEmpty());
     }
 
     void aViewThatGoesAwayCancelsItsDownload()

@@ -61,6 +61,40 @@ private slots:
         QCOMPARE(first->tabBarController(), tabs);
     }
 
+    void tappingTheShownTabPopsItsStackToTheRoot()
+    {
+        TestEnvironment env;
+        Window window;
+        auto *tabs = new TabBarController(&window);
+        auto *root = new CountingScreen;
+        auto *stack = new NavigationController(root);
+        auto *bare = new CountingScreen;
+        tabs->setViewControllers({stack, bare});
+        tabs->view()->setGeometry(window.bounds());
+        window.addSubview(tabs->view());
+        window.show();
+        stack->pushViewController(new CountingScreen, false);
+        stack->pushViewController(new CountingScreen, false);
+        const auto tap = [tabs](int index) {
+            QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->itemRect(index).center());
+        };
+
+        // Another tab first: the stack stays where the user left it.
+        tap(1);
+        tap(0);
+        QCOMPARE(stack->viewControllers().size(), 3);
+        tap(0);
+        QCOMPARE(tabs->selectedIndex(), 0);
+        QCOMPARE(stack->viewControllers(), QList<ViewController *>{root});
+        QTRY_COMPARE(root->view()->isVisible(), true);
+
+        // A tab without a stack: tapping it again changes nothing.
+        tap(1);
+        tap(1);
+        QCOMPARE(tabs->selectedIndex(), 1);
+        QVERIFY(bare->view()->isVisible());
+    }
+
     void modalScreenCoversTheWindowAndClosesItself_data()
     {
         QTest::addColumn<bool>("wrapped");
