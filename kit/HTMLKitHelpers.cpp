@@ -12,10 +12,10 @@ QUrl HTMLKitHelpers::getBaseURL()
     return QUrl::fromLocalFile(folder);
 }
 
-QMap<QString, QString> HTMLKitHelpers::getSubmissionDictionary(const QUrl &request)
+QMap<QString, QString> HTMLKitHelpers::getSubmissionDictionary(const QString &address)
 {
     QMap<QString, QString> result;
-    const QStringList parts = request.toString(QUrl::FullyEncoded).split(u'?');
+    const QStringList parts = address.split(u'?');
     if (parts.size() < 2)
         return result;
     for (const QString &piece : parts.at(1).split(u'&')) {

@@ -14,6 +14,7 @@ public:
     static QUrl getBaseURL();
 
     // The key=value pieces of the text between the address's first and second "?", taken as they
-    // stand: a piece that is not exactly one "=" is skipped, a later key wins.
-    static QMap<QString, QString> getSubmissionDictionary(const QUrl &request);
+    // stand: a piece that is not exactly one "=" is skipped, a later key wins. It takes the address
+    // text exactly as given, since a parsed URL has already decoded and normalised it.
+    static QMap<QString, QString> getSubmissionDictionary(const QString &address);
 };

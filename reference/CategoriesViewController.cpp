@@ -318,11 +318,13 @@ void CategoriesViewController::openItemFile(const QString &path, const QString &
         return;
     if (!logName.isEmpty())
         Log::write(QStringLiteral("(%1) JSON: %2").arg(logName, QString::fromUtf8(text)));
-    const QVariantMap record =
-        KeyPath::dictionary(JSONReader::parse(text).toMap(), QStringLiteral("data/item"));
+    const QVariant root = JSONReader::parse(text);
     auto *page = new ItemViewController;
-    page->setTitle(KeyPath::text(record, QStringLiteral("Item/name")));
-    page->setItemDictionary(record);
+    if (!root.isNull()) {
+        const QVariantMap record = KeyPath::dictionary(root.toMap(), QStringLiteral("data/item"));
+        page->setTitle(KeyPath::text(record, QStringLiteral("Item/name")));
+        page->setItemDictionary(record);
+    }
     ReferenceList::push(this, page);
 }
 

@@ -122,8 +122,6 @@ ItemPageBuilder::ItemPageBuilder(const QVariantMap &itemDictionary, const QStrin
 
 HTMLPagePtr ItemPageBuilder::createWebContent()
 {
-    if (m_itemDictionary.isEmpty())
-        return nullptr;
     const bool furnace = text(m_recipeDictionary, QStringLiteral("uses_furnace")) == u"1";
     const bool brewing = text(m_recipeDictionary, QStringLiteral("uses_brewing")) == u"1";
 

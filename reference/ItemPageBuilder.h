@@ -25,7 +25,8 @@ public:
     const QString &nodeKey() const { return m_nodeKey; }
     bool isMob() const { return m_nodeKey == QLatin1String("Mob"); }
 
-    // The whole page, or null without a record. Also fills the recipe fields below.
+    // The whole page; an empty record gets the skeleton with empty sections. Also fills the recipe
+    // fields below.
     HTMLPagePtr createWebContent();
 
     const QVariantMap &recipeDictionary() const { return m_recipeDictionary; }

@@ -1,12 +1,10 @@
 #include "reference/ItemViewController.h"
 
-#include "kit/FileSystemHelper.h"
 #include "kit/HTMLKitHelpers.h"
 #include "kit/KeyPath.h"
 #include "kit/PWLingusticsManager.h"
 #include "kit/WebPageViewController.h"
 #include "platform/foundation/BundleInfo.h"
-#include "platform/foundation/JSONReader.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/UserDefaults.h"
@@ -20,7 +18,6 @@
 
 #include "ui_ItemView.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -30,17 +27,6 @@ namespace {
 const QString LinkMarker = QStringLiteral("#slb?");
 const QString FaveItems = QStringLiteral("FaveItems");
 const QString ShowItemInfo = QStringLiteral("kNotificationShowItemInfo");
-
-QVariantMap readRecordFile(const QString &name)
-{
-    const QString path = FileSystemHelper::dataFilePathInBundleForName(name);
-    if (path.isNull())
-        return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return JSONReader::parse(file.readAll()).toMap();
-}
 
 } // namespace
 
@@ -90,11 +76,19 @@ void ItemViewController::viewDidLoad()
     }
 }
 
+void ItemViewController::setItemDictionary(const QVariant &content)
+{
+    if (content.isNull())
+        m_itemDictionary.reset();
+    else
+        m_itemDictionary = content.toMap();
+}
+
 void ItemViewController::createWebContent()
 {
-    if (m_itemDictionary.isEmpty())
+    if (!m_itemDictionary)
         return;
-    ItemPageBuilder builder(m_itemDictionary, m_nodeKey);
+    ItemPageBuilder builder(*m_itemDictionary, m_nodeKey);
     const HTMLPagePtr page = builder.createWebContent();
     m_recipeDictionary = builder.recipeDictionary();
     m_recipeItemsDictionary = builder.recipeItemsDictionary();
@@ -117,7 +111,7 @@ QString ItemViewController::localPathForImage(const QString &name)
 
 QString ItemViewController::favouriteEntry() const
 {
-    const QString itemId = KeyPath::text(m_itemDictionary, QStringLiteral("Item/id"));
+    const QString itemId = KeyPath::text(itemDictionary(), QStringLiteral("Item/id"));
     return itemId.isEmpty() ? QString() : QStringLiteral("i_%1.dat").arg(itemId);
 }
 
@@ -170,14 +164,18 @@ void ItemViewController::openRecordPage(const QString &file, const QString &kind
 {
     // Only a plain data file name is looked up; anything else opens an empty page, as a missing
     // file does.
-    const QVariantMap record = isDataFileName(file) ? readRecordFile(file) : QVariantMap();
     const bool mob = kind == QLatin1String("mob");
+    const QVariant record =
+        isDataFileName(file)
+            ? ItemManager::contentOfDataFile(file, QString(),
+                                             mob ? QStringLiteral("data/mob") : QStringLiteral("data/item"),
+                                             KeyPath::Kind::Dictionary)
+            : QVariant();
     auto *page = new ItemViewController;
-    page->setTitle(KeyPath::text(record, mob ? QStringLiteral("data/mob/Mob/name")
-                                             : QStringLiteral("data/item/Item/name")));
+    page->setTitle(
+        KeyPath::text(record.toMap(), mob ? QStringLiteral("Mob/name") : QStringLiteral("Item/name")));
     page->setNodeKey(mob ? QStringLiteral("Mob") : QStringLiteral("Item"));
-    page->setItemDictionary(
-        KeyPath::dictionary(record, mob ? QStringLiteral("data/mob") : QStringLiteral("data/item")));
+    page->setItemDictionary(record);
     ReferenceList::push(this, page);
 }
 
@@ -232,7 +230,8 @@ void ItemViewController::faveItem(QObject *sender)
 void ItemViewController::showItemInfo()
 {
     const ItemManager &manager = ItemManager::sharedItemManager();
-    const QVariantMap record = manager.getItemDictionaryForId(manager.itemDataValue()).toMap();
+    const QVariant content = manager.getItemDictionaryForId(manager.itemDataValue());
+    const QVariantMap record = content.toMap();
     auto *page = new ItemViewController;
     QString title = KeyPath::objectForKeyPath(record, QStringLiteral("Item/name")).toString();
     if (title.isEmpty() || title == QLatin1String("(null)"))
@@ -242,7 +241,7 @@ void ItemViewController::showItemInfo()
         page->setNodeKey(QStringLiteral("Mob"));
     } else {
         page->setNodeKey(QStringLiteral("Item"));
-        page->setItemDictionary(record);
+        page->setItemDictionary(content);
     }
     ReferenceList::push(this, page);
 }

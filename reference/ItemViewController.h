@@ -13,6 +13,7 @@
 #include <QVariantMap>
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class ItemView;
@@ -33,9 +34,13 @@ public:
     ~ItemViewController() override;
 
     // An item record (the "data/item" map of an item file) or a creature record (a map with
-    // "Mob"); an empty map means no record, and the page stays empty.
-    QVariantMap itemDictionary() const { return m_itemDictionary; }
+    // "Mob"). Without a record (a missing file or one that is no JSON) the page stays empty; an
+    // empty record (a file without its root) still gets the page skeleton.
+    QVariantMap itemDictionary() const { return m_itemDictionary.value_or(QVariantMap()); }
+    bool hasItemDictionary() const { return m_itemDictionary.has_value(); }
     void setItemDictionary(const QVariantMap &itemDictionary) { m_itemDictionary = itemDictionary; }
+    // A record as the data-file reader gives it: null is no record.
+    void setItemDictionary(const QVariant &content);
     // "Item" or "Mob"; an unset key becomes "Item" when the view loads.
     QString nodeKey() const { return m_nodeKey; }
     void setNodeKey(const QString &nodeKey) { m_nodeKey = nodeKey; }
@@ -88,7 +93,7 @@ private:
     static bool isStoreAddress(const QString &address);
 
     std::unique_ptr<Ui::ItemView> m_ui;
-    QVariantMap m_itemDictionary;
+    std::optional<QVariantMap> m_itemDictionary;
     QString m_nodeKey;
     QVariantMap m_recipeDictionary;
     QVariantMap m_recipeItemsDictionary;

@@ -101,18 +101,18 @@ void ItemsViewController::didSelectRowAtIndexPath(TableView *tableView, const In
 {
     tableView->deselectRowAtIndexPath(indexPath, false);
     const QVariantMap entry = m_items.value(indexPath.row()).toMap();
-    QVariantMap record;
+    QVariant record;
     QString nodeKey;
     if (m_isMobs) {
         record = entry;
         nodeKey = QStringLiteral("Mob");
     } else {
         const QString itemId = KeyPath::text(entry, QStringLiteral("Item/id"));
-        record = ItemManager::sharedItemManager().getItemDictionaryForId(itemId).toMap();
+        record = ItemManager::sharedItemManager().getItemDictionaryForId(itemId);
         nodeKey = QStringLiteral("Item");
     }
     auto *page = new ItemViewController;
-    page->setTitle(KeyPath::text(record, QStringLiteral("%1/name").arg(nodeKey)));
+    page->setTitle(KeyPath::text(record.toMap(), QStringLiteral("%1/name").arg(nodeKey)));
     page->setItemDictionary(record);
     page->setNodeKey(nodeKey);
     ReferenceList::push(this, page);

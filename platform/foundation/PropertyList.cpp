@@ -18,6 +18,59 @@ struct PlistDeleter
 };
 using PlistPtr = std::unique_ptr<void, PlistDeleter>;
 
+quint64 bigEndian(const QByteArray &bytes, qsizetype at, int width)
+{
+    quint64 value = 0;
+    for (int i = 0; i < width; ++i)
+        value = (value << 8) | quint8(bytes.at(at + i));
+    return value;
+}
+
+// The library asserts (and so stops the app) on a key or string holding a NUL, and cuts others short,
+// so a binary list is checked first: does any string object of its offset table hold a NUL?
+bool binaryStringHoldsNul(const QByteArray &bytes)
+{
+    const qsizetype size = bytes.size();
+    if (size < 40)
+        return false;
+    const qsizetype trailer = size - 32;
+    const int offsetWidth = quint8(bytes.at(trailer + 6));
+    const quint64 count = bigEndian(bytes, trailer + 8, 8);
+    const quint64 table = bigEndian(bytes, trailer + 24, 8);
+    if (offsetWidth < 1 || offsetWidth > 8 || table > quint64(trailer) ||
+        count > (quint64(trailer) - table) / quint64(offsetWidth))
+        return false; // the library refuses such a list itself
+    for (quint64 i = 0; i < count; ++i) {
+        const quint64 offset = bigEndian(bytes, qsizetype(table + i * offsetWidth), offsetWidth);
+        if (offset >= quint64(trailer))
+            continue;
+        const quint8 marker = quint8(bytes.at(qsizetype(offset)));
+        const int type = marker >> 4;
+        if (type != 5 && type != 6)
+            continue;
+        quint64 length = marker & 0x0f;
+        qsizetype at = qsizetype(offset) + 1;
+        if (length == 0x0f) {
+            if (at >= trailer || (quint8(bytes.at(at)) >> 4) != 1)
+                continue;
+            const int width = 1 << (quint8(bytes.at(at)) & 0x0f);
+            if (width > 8 || at + 1 + width > trailer)
+                continue;
+            length = bigEndian(bytes, at + 1, width);
+            at += 1 + width;
+        }
+        const int unit = type == 5 ? 1 : 2;
+        if (length > quint64(trailer - at) / unit)
+            continue;
+        for (qsizetype c = 0; c < qsizetype(length); ++c) {
+            const qsizetype first = at + c * unit;
+            if (bytes.at(first) == '\0' && (unit == 1 || bytes.at(first + 1) == '\0'))
+                return true;
+        }
+    }
+    return false;
+}
+
 QVariant toTree(plist_t node)
 {
     switch (plist_get_node_type(node)) {
@@ -141,10 +194,16 @@ QVariant PropertyList::parse(const QByteArray &bytes)
     if (bytes.isEmpty())
         return {};
     plist_t root = nullptr;
-    if (plist_is_binary(bytes.constData(), uint32_t(bytes.size())))
+    // XML cannot carry a NUL at all; a text holding one could never be written back.
+    if (plist_is_binary(bytes.constData(), uint32_t(bytes.size()))) {
+        if (binaryStringHoldsNul(bytes))
+            return {};
         plist_from_bin(bytes.constData(), uint32_t(bytes.size()), &root);
-    else
+    } else {
+        if (bytes.contains('\0'))
+            return {};
         plist_from_xml(bytes.constData(), uint32_t(bytes.size()), &root);
+    }
     if (!root)
         return {};
     PlistPtr owner(root);

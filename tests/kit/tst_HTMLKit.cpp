@@ -444,6 +444,10 @@ void tst_HTMLKit::getSubmissionDictionary_data()
     QTest::newRow("stops at second ?") << "http://h/p?x=1?y=2" << QVariantMap{{"x", "1"}};
     QTest::newRow("not decoded, fragment kept")
         << "http://h/p?x=a%20b&y=2#top" << QVariantMap{{"x", "a%20b"}, {"y", "2#top"}};
+    QTest::newRow("unreserved escape kept") << "http://h/p?a=%41" << QVariantMap{{"a", "%41"}};
+    QTest::newRow("plus escape kept") << "http://h/p?q=%2B&%41=b" << QVariantMap{{"q", "%2B"}, {"%41", "b"}};
+    QTest::newRow("fragment, then second ?") << "http://h/p?x=1#frag?y=2" << QVariantMap{{"x", "1#frag"}};
+    QTest::newRow("not normalised") << "HTTP://H:80/p?a=b c" << QVariantMap{{"a", "b c"}};
 }
 
 void tst_HTMLKit::getSubmissionDictionary()
@@ -451,7 +455,7 @@ void tst_HTMLKit::getSubmissionDictionary()
     QFETCH(QString, address);
     QFETCH(QVariantMap, expected);
     QVariantMap result;
-    const QMap<QString, QString> pairs = HTMLKitHelpers::getSubmissionDictionary(QUrl(address));
+    const QMap<QString, QString> pairs = HTMLKitHelpers::getSubmissionDictionary(address);
     for (auto it = pairs.begin(); it != pairs.end(); ++it)
         result.insert(it.key(), it.value());
     QCOMPARE(result, expected);

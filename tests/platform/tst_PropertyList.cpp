@@ -29,11 +29,37 @@ private slots:
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("garbage") << QByteArray("not a plist");
         QTest::newRow("truncated") << QByteArray("<?xml version=\"1.0\"?><plist><dict><key>a</key>");
+        // A NUL in a key or string: a parse error, never an abort.
+        const QByteArray head("<?xml version=\"1.0\"?><plist><dict><key>");
+        QTest::newRow("xml key of a NUL")
+            << head + QByteArray("\0</key><string>x</string></dict></plist>", 40);
+        QTest::newRow("xml string with a NUL")
+            << head + QByteArray("a</key><string>x\0y</string></dict></plist>", 42);
+        QTest::newRow("xml NUL reference") << head + "a&#0;</key><string>x</string></dict></plist>";
+        // {"é\0b": "x"}, {"a": "x\0y"} and {"a": "é\0"} in the binary form.
+        QTest::newRow("binary UTF-16 key with a NUL") << QByteArray::fromHex(
+            "62706c6973743030d101026300e9000000625178080b12000000000000010100000000000000030000000000000000"
+            "0000000000000014");
+        QTest::newRow("binary ASCII string with a NUL") << QByteArray::fromHex(
+            "62706c6973743030d10102516153780079080b0d00000000000001010000000000000003000000000000000000000000"
+            "00000011");
+        QTest::newRow("binary UTF-16 string with a NUL") << QByteArray::fromHex(
+            "62706c6973743030d1010251616200e90000080b0d000000000000010100000000000000030000000000000000000000"
+            "0000000012");
     }
     void malformedInputGivesNull()
     {
         QFETCH(QByteArray, bytes);
         QVERIFY(PropertyList::parse(bytes).isNull());
+    }
+
+    void binaryListWithoutNulReads()
+    {
+        // {"éb": "x"}: the same layout as the lists above, with no NUL.
+        const QByteArray bytes = QByteArray::fromHex(
+            "62706c6973743030d101026200e900625178080b1000000000000001010000000000000003000000000000000000"
+            "00000000000012");
+        QCOMPARE(PropertyList::parse(bytes).toMap(), (QVariantMap{{QString::fromUtf8("éb"), "x"}}));
     }
 
     void jsonNullAndNumbers()

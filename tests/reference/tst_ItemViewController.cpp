@@ -121,6 +121,7 @@ QString tst_ItemViewController::useFixtureBundle()
     TestEnvironment::writeFile(bundle + "m_12.dat",
                                R"({"data": {"mob": {"Mob": {"id": "12", "name": "Rockjaw"}}}})");
     TestEnvironment::writeFile(bundle + "i_bad.dat", "not json");
+    TestEnvironment::writeFile(bundle + "i_bare.dat", R"({"data": {"items": []}})");
     return resources;
 }
 
@@ -182,22 +183,32 @@ void tst_ItemViewController::linkOpensPage_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("nodeKey");
     QTest::addColumn<QString>("recordName");
+    // A record, even an empty one, gets the page skeleton; no record leaves the page empty.
+    QTest::addColumn<bool>("skeleton");
     QTest::newRow("item") << "#slb?file=i_4.dat&param=item"
                           << "Rubble Stone"
                           << "Item"
-                          << "Item/name";
+                          << "Item/name" << true;
     QTest::newRow("creature") << "#slb?param=mob&file=m_12.dat"
                               << "Rockjaw"
                               << "Mob"
-                              << "Mob/name";
+                              << "Mob/name" << true;
     QTest::newRow("missing file") << "#slb?file=i_77.dat&param=item"
                                   << ""
                                   << "Item"
-                                  << "";
+                                  << "" << false;
     QTest::newRow("unreadable file") << "#slb?file=i_bad.dat&param=item"
                                      << ""
                                      << "Item"
-                                     << "";
+                                     << "" << false;
+    QTest::newRow("file without its root") << "#slb?file=i_bare.dat&param=item"
+                                           << ""
+                                           << "Item"
+                                           << "" << true;
+    QTest::newRow("creature link to an item file") << "#slb?file=i_4.dat&param=mob"
+                                                   << ""
+                                                   << "Mob"
+                                                   << "" << true;
 }
 
 void tst_ItemViewController::linkOpensPage()
@@ -206,6 +217,7 @@ void tst_ItemViewController::linkOpensPage()
     QFETCH(QString, title);
     QFETCH(QString, nodeKey);
     QFETCH(QString, recordName);
+    QFETCH(bool, skeleton);
     const QString resources = useFixtureBundle();
     auto *page = new ItemViewController;
     page->setItemDictionary(record(R"({"Item": {"id": "9", "name": "Bog Peat"}})"));
@@ -224,6 +236,12 @@ void tst_ItemViewController::linkOpensPage()
         QVERIFY(opened->itemDictionary().isEmpty());
     else
         QCOMPARE(KeyPath::text(opened->itemDictionary(), recordName), title);
+    QCOMPARE(opened->hasItemDictionary(), skeleton);
+    const QString hasCraftingBlock = "document.getElementById('CraftingDiv') ? 'yes' : 'no'";
+    if (skeleton)
+        QTRY_COMPARE(evaluate(opened->itemWebView(), hasCraftingBlock).toString(), QString("yes"));
+    else
+        QCOMPARE(evaluate(opened->itemWebView(), hasCraftingBlock).toString(), QString("no"));
 }
 
 void tst_ItemViewController::linkToAnythingButADataFileReadsNothing()
