@@ -101,8 +101,11 @@ bool isDropped(GumboTag tag)
 
 bool isAllowedAttribute(GumboTag tag, const QString &name, const QString &value)
 {
-    static const QRegularExpression plainClass(QStringLiteral("^[A-Za-z0-9_ -]*$"));
-    static const QRegularExpression plainFile(QStringLiteral("^[A-Za-z0-9_@.-]+$"));
+    // Anchored at the very end: "$" alone would also let a final line feed through.
+    static const QRegularExpression plainClass(
+        QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9_ -]*")));
+    static const QRegularExpression plainFile(
+        QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9_@.-]+")));
     if (name == u"class")
         return plainClass.match(value).hasMatch();
     if (tag == GUMBO_TAG_A && name == u"href")

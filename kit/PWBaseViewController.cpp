@@ -410,9 +410,10 @@ bool PWBaseViewController::isCacheWithinExpiration(const QString &url, float you
                    .arg(cached.isValid() ? cached.toString(Qt::ISODate) : "(null)"));
     if (!cached.isValid())
         return false;
-    const QDateTime proposed = cached.addMSecs(qint64(double(youthLength) * 1000.0));
+    const std::optional<qint64> youth = PWHTTPRequestStack::millisecondsFromSeconds(youthLength);
+    const QDateTime proposed = youth ? cached.addMSecs(*youth) : QDateTime();
     Log::write(QStringLiteral("Proposed date: %1").arg(proposed.toString(Qt::ISODate)));
-    if (proposed > QDateTime::currentDateTime()) {
+    if (proposed.isValid() && proposed > QDateTime::currentDateTime()) {
         Log::write(QStringLiteral("Now is less than the cache"));
         return true;
     }

@@ -13,6 +13,8 @@
 #include <QStringDecoder>
 #include <QTimer>
 
+#include <cmath>
+
 namespace {
 const QString Tag = QStringLiteral("[PWHTTPRequestStack] ");
 
@@ -305,9 +307,10 @@ bool PWHTTPRequestStack::isCacheWithinCachePeriod(const QUrl &url, float duratio
                    .arg(describeDate(modified), describeDate(info.birthTime())));
     Log::write(QString::asprintf("Date = %f (", modified.toMSecsSinceEpoch() / 1000.0) +
                describeDate(modified) + QLatin1Char(')'));
-    const QDateTime expiry = modified.addMSecs(qint64(double(duration) * 1000.0));
+    const std::optional<qint64> span = millisecondsFromSeconds(duration);
+    const QDateTime expiry = span ? modified.addMSecs(*span) : QDateTime();
     Log::write(QStringLiteral("Expiry is now: ") + describeDate(expiry));
-    if (expiry > QDateTime::currentDateTime()) {
+    if (expiry.isValid() && expiry > QDateTime::currentDateTime()) {
         Log::write(QStringLiteral("Later date is modified date"));
         return true;
     }
@@ -330,7 +333,19 @@ QDateTime PWHTTPRequestStack::getForDateCacheForURL(const QUrl &url)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const double seconds = QString::fromUtf8(file.readAll()).trimmed().toDouble();
-    const QDateTime date = QDateTime::fromMSecsSinceEpoch(qint64(seconds * 1000.0));
+    // A stamp out of range counts as none: the cache is stale.
+    const std::optional<qint64> milliseconds = millisecondsFromSeconds(seconds);
+    const QDateTime date = milliseconds ? QDateTime::fromMSecsSinceEpoch(*milliseconds) : QDateTime();
     Log::write(QStringLiteral("Loading timestamp: ") + describeDate(date));
     return date;
+}
+
+std::optional<qint64> PWHTTPRequestStack::millisecondsFromSeconds(double seconds)
+{
+    const double milliseconds = seconds * 1000.0;
+    // 2^63 is exact as a double; the range is [-2^63, 2^63).
+    constexpr double limit = 9223372036854775808.0;
+    if (!std::isfinite(milliseconds) || milliseconds >= limit || milliseconds < -limit)
+        return std::nullopt;
+    return qint64(milliseconds);
 }

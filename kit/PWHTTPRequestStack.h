@@ -10,6 +10,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <optional>
+
 class PWHTTPRequest;
 class QTimer;
 
@@ -74,6 +76,8 @@ public:
     bool isCacheWithinCachePeriod(const QUrl &url, float duration);
     void cacheResponseTimestampForURL(const QUrl &url);
     QDateTime getForDateCacheForURL(const QUrl &url);
+    // Seconds as whole milliseconds; nothing when they are not a number or do not fit 64 bits.
+    static std::optional<qint64> millisecondsFromSeconds(double seconds);
 
 private:
     PWHTTPRequestStack();

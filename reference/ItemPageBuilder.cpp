@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -97,6 +98,16 @@ bool useCountForm(float value)
 {
     return std::isnan(value) || value > 10.0f;
 }
+
+// Whole pictures for a value: none below 1 or for no number, at most the bound.
+int wholePictures(float value, int bound)
+{
+    const float whole = std::floor(value);
+    return whole >= 1.0f ? int(std::min(whole, float(bound))) : 0;
+}
+
+// Armour has no count form; a value this high is no real rating, and the page must still build.
+constexpr int MaxArmourPictures = 30;
 
 QString countForm(const QString &picture, const QString &className, float value)
 {
@@ -544,10 +555,11 @@ QString ItemPageBuilder::produceHeartString(float value, const QString &graphic)
     const QString picture = pictureAddress((graphic));
     if (useCountForm(value))
         return countForm(picture, QStringLiteral("heart"), value);
-    const float whole = std::floor(value);
-    const float fraction = value - whole;
+    // At most ten: a higher total took the count form.
+    const int whole = wholePictures(value, 10);
+    const float fraction = value - std::floor(value);
     QString hearts;
-    for (int i = 0; i < int(whole); ++i)
+    for (int i = 0; i < whole; ++i)
         hearts += QStringLiteral("<img src='") + picture + QStringLiteral("' class='heart' />&nbsp;");
     if (fraction == 0.5f)
         hearts += QStringLiteral("<img src='") + pictureAddress(QStringLiteral("Half") + graphic) +
@@ -558,12 +570,10 @@ QString ItemPageBuilder::produceHeartString(float value, const QString &graphic)
 QString ItemPageBuilder::produceArmourString(float value) const
 {
     const QString picture = pictureAddress((QStringLiteral("Armour.png")));
-    if (useCountForm(value))
-        return countForm(picture, QStringLiteral("armour"), value);
-    const float whole = std::floor(value);
-    const float fraction = value - whole;
+    const int whole = wholePictures(value, MaxArmourPictures);
+    const float fraction = value - std::floor(value);
     QString armour;
-    for (int i = 0; i < int(whole); ++i)
+    for (int i = 0; i < whole; ++i)
         armour += QStringLiteral("<img src='") + picture + QStringLiteral("' class='armour' />&nbsp;");
     if (fraction == 0.5f)
         armour += QStringLiteral("<img src='") + pictureAddress((QStringLiteral("HalfArmour.png"))) +

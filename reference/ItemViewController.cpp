@@ -132,7 +132,8 @@ QMap<QString, QString> ItemViewController::linkParameters(const QString &address
 
 bool ItemViewController::isDataFileName(const QString &name)
 {
-    static const QRegularExpression dataFile(QStringLiteral("^[A-Za-z0-9_]+\\.dat$"));
+    static const QRegularExpression dataFile(
+        QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9_]+\\.dat")));
     return dataFile.match(name).hasMatch();
 }
 

@@ -92,7 +92,8 @@ QNetworkReply *FormDataRequest::send(QNetworkAccessManager &manager, const QNetw
                        "form-data; name=\"" + dispositionValue(file.key) + "\"; filename=\"" +
                            dispositionValue(file.fileName) + '"');
         part.setHeader(QNetworkRequest::ContentTypeHeader,
-                       file.contentType.isEmpty() ? guessedType(file.fileName) : file.contentType.toLatin1());
+                       file.contentType.isEmpty() ? guessedType(file.fileName)
+                                                  : HttpRequest::headerSafe(file.contentType.toUtf8()));
         if (file.path.isEmpty()) {
             part.setBody(file.data);
         } else {

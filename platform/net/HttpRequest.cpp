@@ -44,8 +44,16 @@ HttpRequest::~HttpRequest()
     abandon();
 }
 
-void HttpRequest::addRequestHeader(const QByteArray &name, const QByteArray &value)
+QByteArray HttpRequest::headerSafe(QByteArray text)
 {
+    text.removeIf([](char c) { return c == '\r' || c == '\n' || c == '\0'; });
+    return text;
+}
+
+void HttpRequest::addRequestHeader(const QByteArray &rawName, const QByteArray &rawValue)
+{
+    const QByteArray name = headerSafe(rawName);
+    const QByteArray value = headerSafe(rawValue);
     for (auto &header : m_requestHeaders) {
         if (header.first.compare(name, Qt::CaseInsensitive) == 0) {
             header.second = value;

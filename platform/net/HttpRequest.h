@@ -62,8 +62,10 @@ public:
     QString requestMethod() const { return m_method; }
     void setRequestMethod(const QString &method) { m_method = method; }
 
-    // Replaces an earlier header of the same name.
+    // Replaces an earlier header of the same name. Line breaks and NULs are dropped from both, so a
+    // value can never start a header line of its own.
     void addRequestHeader(const QByteArray &name, const QByteArray &value);
+    static QByteArray headerSafe(QByteArray text);
     QByteArray requestHeader(const QByteArray &name) const;
     const HeaderList &requestHeaders() const { return m_requestHeaders; }
     // Sets the "Authorization" header directly, without waiting for a challenge. User information in

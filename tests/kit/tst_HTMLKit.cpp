@@ -522,6 +522,9 @@ void tst_HTMLKit::sanitizeMarkup_data()
                                          << "<b>open</b>";
     QTest::newRow("stray end tag") << "a</div></body>b"
                                    << "ab";
+    QTest::newRow("final line feed in a file name or class")
+        << "<img src=\"a.png\n\"><b class=\"note\n\">b</b>"
+        << "<img/><b>b</b>";
 }
 
 void tst_HTMLKit::sanitizeMarkup()

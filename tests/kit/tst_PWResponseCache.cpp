@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 
 class tst_PWResponseCache : public QObject
@@ -82,6 +83,9 @@ private slots:
         QTest::newRow("61 s old, 60 s allowed") << 61 << 60.0f << false;
         QTest::newRow("just written, 0 s allowed") << 0 << 0.0f << false;
         QTest::newRow("just written, negative") << 0 << -5.0f << false;
+        // A duration whose milliseconds do not fit 64 bits, or no number, finds nothing fresh.
+        QTest::newRow("just written, beyond range") << 0 << 1e38f << false;
+        QTest::newRow("just written, not a number") << 0 << std::numeric_limits<float>::quiet_NaN() << false;
     }
     void freshness()
     {
@@ -121,6 +125,25 @@ private slots:
         const QString stamp = QString::fromUtf8(file.readAll());
         QVERIFY2(QRegularExpression("^\\d+\\.\\d{6}$").match(stamp).hasMatch(), qPrintable(stamp));
         QCOMPARE(stack.getForDateCacheForURL(url).toMSecsSinceEpoch(), qint64(stamp.toDouble() * 1000.0));
+    }
+
+    void timeStampOutOfRangeIsNoStamp_data()
+    {
+        QTest::addColumn<QByteArray>("stamp");
+        QTest::newRow("huge") << QByteArray("1e91");
+        QTest::newRow("far before") << QByteArray("-1e39");
+        QTest::newRow("just past 64 bits") << QByteArray("9223372036854776.000000");
+        QTest::newRow("not a number") << QByteArray("nan");
+        QTest::newRow("infinite") << QByteArray("inf");
+    }
+    void timeStampOutOfRangeIsNoStamp()
+    {
+        QFETCH(QByteArray, stamp);
+        PWHTTPRequestStack &stack = PWHTTPRequestStack::sharedPWHTTPRequestStack();
+        const QUrl url("http://stoneholm.example/broadcast.php");
+        stack.cacheResponseTimestampForURL(url);
+        QVERIFY(TestEnvironment::writeFile(stack.getCachePathforURL(url) + "_ts.txt", stamp));
+        QVERIFY(!stack.getForDateCacheForURL(url).isValid());
     }
 
 private:

@@ -296,6 +296,25 @@ private slots:
         }
     }
 
+    // Outside text in a header value or a file name never adds a header line of its own.
+    void headerValuesCannotAddLines()
+    {
+        Recorder recorder;
+        FormDataRequest request(url("/echo"));
+        request.addRequestHeader("X-Note", "a\r\nX-Injected: 1");
+        request.addData("BYTES", "a\"b\r\nX-Injected: 2.txt", "text/plain\r\nX-Injected: 3", "file");
+        request.setDelegate(&recorder);
+        request.startAsynchronous();
+        QTRY_COMPARE(recorder.count("finished"), 1);
+
+        const DemoServices::ReceivedRequest sent = m_services->requestsTo("/echo").at(0);
+        QCOMPARE(sent.header("X-Note"), QByteArray("aX-Injected: 1"));
+        QVERIFY(sent.header("X-Injected").isEmpty());
+        QVERIFY(!sent.body.contains("\r\nX-Injected"));
+        QVERIFY(sent.body.contains("name=\"file\"; filename=\"a%22b%0D%0AX-Injected: 2.txt\"\r\n"));
+        QVERIFY(sent.body.contains("Content-Type: text/plainX-Injected: 3\r\n"));
+    }
+
     void missingFileFieldFails()
     {
         Recorder recorder;

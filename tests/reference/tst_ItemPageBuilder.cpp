@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QUrl>
 
+#include <limits>
+
 namespace {
 
 QVariantMap json(const char *text)
@@ -301,6 +303,11 @@ void tst_ItemPageBuilder::hearts_data()
     QTest::newRow("20") << 20.0f << "Heart.png" << 0 << false << "20.0";
     QTest::newRow("10.5 counts itself") << 10.5f << "Heart.png" << 0 << false << "10.5";
     QTest::newRow("huge") << 1e9f << "Heart.png" << 0 << false << "1000000000.0";
+    QTest::newRow("not a number") << std::numeric_limits<float>::quiet_NaN() << "Heart.png" << 0 << false
+                                  << "nan";
+    QTest::newRow("below the range") << ItemPageBuilder::leadingFloat("-1e39") << "Heart.png" << 0 << false
+                                     << "";
+    QTest::newRow("negative") << -3.0f << "Heart.png" << 0 << false << "";
 }
 
 void tst_ItemPageBuilder::hearts()
@@ -327,12 +334,15 @@ void tst_ItemPageBuilder::armour_data()
     QTest::addColumn<float>("value");
     QTest::addColumn<int>("whole");
     QTest::addColumn<bool>("half");
-    QTest::addColumn<QString>("count");
-    QTest::newRow("0") << 0.0f << 0 << false << "";
-    QTest::newRow("3.5") << 3.5f << 3 << true << "";
-    QTest::newRow("10") << 10.0f << 10 << false << "";
-    QTest::newRow("12 is counted") << 12.0f << 0 << false << "12.0";
-    QTest::newRow("huge is counted") << 3e38f << 0 << false << "";
+    QTest::newRow("0") << 0.0f << 0 << false;
+    QTest::newRow("3.5") << 3.5f << 3 << true;
+    QTest::newRow("10") << 10.0f << 10 << false;
+    QTest::newRow("12, no count form") << 12.0f << 12 << false;
+    // Capped, so that no value can stop the page.
+    QTest::newRow("1e9") << 1e9f << 30 << false;
+    QTest::newRow("above the range") << ItemPageBuilder::leadingFloat("1e39") << 30 << false;
+    QTest::newRow("below the range") << ItemPageBuilder::leadingFloat("-1e39") << 0 << false;
+    QTest::newRow("not a number") << std::numeric_limits<float>::quiet_NaN() << 0 << false;
 }
 
 void tst_ItemPageBuilder::armour()
@@ -340,21 +350,12 @@ void tst_ItemPageBuilder::armour()
     QFETCH(float, value);
     QFETCH(int, whole);
     QFETCH(bool, half);
-    QFETCH(QString, count);
     const QString markup = ItemPageBuilder(QVariantMap(), QString()).produceArmourString(value);
-    if (value > 1e30f) {
-        QCOMPARE(markup.count("<img"), 1);
-        return;
-    }
     QString expected;
-    if (!count.isEmpty()) {
-        expected = "&nbsp;<img src='" + address("Armour.png") + "' class='armour' /> x" + count + "&nbsp;";
-    } else {
-        for (int i = 0; i < whole; ++i)
-            expected += "<img src='" + address("Armour.png") + "' class='armour' />&nbsp;";
-        if (half)
-            expected += "<img src='" + address("HalfArmour.png") + "'  class='armour' />&nbsp;";
-    }
+    for (int i = 0; i < whole; ++i)
+        expected += "<img src='" + address("Armour.png") + "' class='armour' />&nbsp;";
+    if (half)
+        expected += "<img src='" + address("HalfArmour.png") + "'  class='armour' />&nbsp;";
     QCOMPARE(markup, expected);
 }
 
@@ -617,7 +618,11 @@ void tst_ItemPageBuilder::pageAssembly()
     QCOMPARE(markup.contains("Used in the following recipes..."), isItem);
     if (!isItem)
         QVERIFY(!markup.contains("<h1>Ingredients</h1>"));
-    QVERIFY(!ItemPageBuilder(QVariantMap(), nodeKey).createWebContent());
+    // An empty record still gets the skeleton, its sections empty.
+    const HTMLPagePtr empty = ItemPageBuilder(QVariantMap(), nodeKey).createWebContent();
+    QVERIFY(empty);
+    QVERIFY(empty->serialise().contains("<div id='CraftingDiv'"));
+    QVERIFY(empty->serialise().contains("<h1>Description</h1>"));
 }
 
 void tst_ItemPageBuilder::recordTextCannotAddMarkupOrScript()

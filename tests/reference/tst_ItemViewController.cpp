@@ -168,6 +168,7 @@ void tst_ItemViewController::isDataFileName_data()
     QTest::newRow("bundle") << "Data_en.bundle" << false;
     QTest::newRow("only the type") << ".dat" << false;
     QTest::newRow("blank") << "i 4.dat" << false;
+    QTest::newRow("final line feed") << "i_4.dat\n" << false;
 }
 
 void tst_ItemViewController::isDataFileName()
