@@ -260,6 +260,25 @@ private slots:
         QTRY_VERIFY(form.isNull());
     }
 
+    void delayedDismissAndPopFire()
+    {
+        TestEnvironment env;
+        Stage stage;
+        QPointer<Screen> second = new Screen;
+        stage.navigation->pushViewController(second, false);
+        second->popViewAfterDelay(0.05f);
+        QCOMPARE(stage.navigation->viewControllers().size(), 2);
+        QTRY_COMPARE(stage.navigation->viewControllers().size(), 1);
+        QTRY_VERIFY(second.isNull());
+
+        QPointer<Screen> form = new Screen;
+        stage.root->presentModalViewController(form, Screen::ModalWrap::WithNavigationController);
+        form->dismissViewAfterDelay(0.05f);
+        QVERIFY(stage.root->modalViewController());
+        QTRY_VERIFY(!stage.root->modalViewController());
+        QTRY_VERIFY(form.isNull());
+    }
+
     void teardownCancelsADelayedPop()
     {
         TestEnvironment env;

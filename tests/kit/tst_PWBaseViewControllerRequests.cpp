@@ -128,21 +128,30 @@ private slots:
     void everyAnswerIsFinishedAndStored_data()
     {
         QTest::addColumn<int>("code");
-        QTest::newRow("200") << 200;
-        QTest::newRow("404") << 404;
-        QTest::newRow("500") << 500;
+        QTest::addColumn<bool>("titled");
+        QTest::newRow("200") << 200 << true;
+        QTest::newRow("404") << 404 << true;
+        QTest::newRow("500") << 500 << true;
+        // The outcome hides the screen's overlay also when the request showed none of its own.
+        QTest::newRow("200, no title") << 200 << false;
     }
     void everyAnswerIsFinishedAndStored()
     {
         QFETCH(int, code);
+        QFETCH(bool, titled);
         PWHTTPRequestStack &stack = PWHTTPRequestStack::sharedPWHTTPRequestStack();
         const QString path = QString("/status/%1").arg(code);
         stack.cacheResponseString("older answer", address(path));
         NetworkScreen screen(&m_heard);
         screen.view();
         auto *request = road(path, "status");
-        screen.startRequest(request, "Loading");
-        QVERIFY(request->hideHUD());
+        if (titled) {
+            screen.startRequest(request, "Loading");
+        } else {
+            screen.showHud("Loading");
+            screen.startRequest(request);
+        }
+        QCOMPARE(request->hideHUD(), titled);
         QVERIFY(screen.hud() && screen.hud()->isShowing());
         QCOMPARE(screen.hud()->labelText(), QString("Loading"));
 
@@ -175,9 +184,11 @@ private slots:
         screen.view();
         auto *request = new PWHTTPRequest(unreachable);
         request->setUserInfo({{"type", "list"}});
-        screen.startRequest(request, fallBack);
+        screen.startRequest(request, "Loading", fallBack);
+        QVERIFY(screen.hud()->isShowing());
         QTRY_COMPARE(m_heard.size(), 2);
         QCOMPARE(m_heard, QStringList({"started list", heard}));
+        QVERIFY(!screen.hud()->isShowing());
         QCOMPARE(m_log.contains("Failed 0"), heard.startsWith("failed"));
     }
 
@@ -186,6 +197,7 @@ private slots:
         QTest::addColumn<QByteArray>("stored");
         QTest::addColumn<float>("duration");
         QTest::addColumn<bool>("fromStore");
+        // An unreadable fresh file is deleted before the request goes out.
         QTest::newRow("fresh enough") << QByteArray("stored") << 60.0f << true;
         QTest::newRow("never asked (-1)") << QByteArray("stored") << -1.0f << false;
         QTest::newRow("stale for 0 s") << QByteArray("stored") << 0.0f << false;
@@ -197,11 +209,14 @@ private slots:
         QFETCH(float, duration);
         QFETCH(bool, fromStore);
         PWHTTPRequestStack &stack = PWHTTPRequestStack::sharedPWHTTPRequestStack();
-        QVERIFY(TestEnvironment::writeFile(stack.getCachePathforURL(address("/list")), stored));
+        const QString file = stack.getCachePathforURL(address("/list"));
+        QVERIFY(TestEnvironment::writeFile(file, stored));
         NetworkScreen screen(&m_heard);
         screen.view();
         auto *request = road("/list", "list");
         screen.startRequest(request, duration);
+        const bool unreadable = QByteArray(QTest::currentDataTag()).startsWith("unreadable");
+        QCOMPARE(QFile::exists(file), !unreadable);
         if (fromStore) {
             // Answered inside the call, without a start and without the network.
             QCOMPARE(m_heard, QStringList({"finished list: stored"}));

@@ -430,6 +430,13 @@ void tst_ItemPageBuilder::summary_data()
                                      << QStringList{"<h1>Summary</h1>", "<strong>Health:</strong> HH",
                                                     "<strong>Damage Hard:</strong> Hh",
                                                     "<strong>Full Name:</strong> Rockjaw<br/>"};
+    // Pictures: H heart, h half heart, F food point, f half food point.
+    QTest::newRow("damage, attack and food")
+        << R"({"damage_easy": "1", "damage_medium": "0.5", "attack_strength": "2", "healing_value": "1.5"})"
+        << "Item"
+        << QStringList{"<h1>Summary</h1>", "<strong>Damage Easy:</strong> H",
+                       "<strong>Damage Medium:</strong> h", "<strong>Attack Strength:</strong> HH",
+                       "<strong>Healing Value:</strong> Ff"};
     QTest::newRow("number stored as number is hidden") << R"({"stackable_max": 64})"
                                                        << "Item" << QStringList();
 }
@@ -445,14 +452,18 @@ void tst_ItemPageBuilder::summary()
         QCOMPARE(markup, QStringLiteral("\n<div   >\n</div>"));
         return;
     }
-    const QString heart = "<img src='" + address("Heart.png") + "' class='heart' />&nbsp;";
-    const QString halfHeart = "<img src='" + address("HalfHeart.png") + "' class='heart' />&nbsp;";
+    const QMap<QChar, QString> pictures{
+        {'H', "Heart.png"}, {'h', "HalfHeart.png"}, {'F', "Foodpoint.png"}, {'f', "HalfFoodpoint.png"}};
+    static const QRegularExpression pictureLine("^(.*</strong> )([HhFf]+)$");
     QString expected = "\n<div   class='roundContainer'  >";
     for (QString line : std::as_const(lines)) {
-        if (line.endsWith(" HH"))
-            line = line.chopped(2) + heart + heart + "<br/>";
-        else if (line.endsWith(" Hh"))
-            line = line.chopped(2) + heart + halfHeart + "<br/>";
+        const QRegularExpressionMatch match = pictureLine.match(line);
+        if (match.hasMatch()) {
+            line = match.captured(1);
+            for (const QChar kind : match.captured(2))
+                line += "<img src='" + address(pictures.value(kind)) + "' class='heart' />&nbsp;";
+            line += "<br/>";
+        }
         expected += "\n" + line;
     }
     QCOMPARE(markup, expected + "\n</div>");

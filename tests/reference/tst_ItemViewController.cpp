@@ -84,6 +84,9 @@ private slots:
     void noFavouriteButtonWithoutItem_data();
     void noFavouriteButtonWithoutItem();
     void itemInfoOnlyWhileShown();
+    void itemInfoTitle_data();
+    void itemInfoTitle();
+    void overlayShowsWhileThePageLoads();
 
     void tapOnIngredientOpensItsPage();
     void screenshots_data();
@@ -418,6 +421,58 @@ void tst_ItemViewController::itemInfoOnlyWhileShown()
     QCOMPARE(screen.top()->nodeKey(), QString("Mob"));
     QVERIFY(screen.top()->itemDictionary().isEmpty());
     manager.setIsMob(false);
+}
+
+void tst_ItemViewController::itemInfoTitle_data()
+{
+    QTest::addColumn<QByteArray>("itemFile");
+    QTest::addColumn<bool>("mob");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("potion") << QByteArray(R"({"data": {"item": {"Item": {"name": "Potion of Swiftness"}}}})")
+                            << false << "Swiftness";
+    QTest::newRow("no item name: the creature's")
+        << QByteArray(R"({"data": {"item": {"Mob": {"name": "Rockjaw"}}}})") << true << "Rockjaw";
+    QTest::newRow("(null) name: the creature's")
+        << QByteArray(
+               R"json({"data": {"item": {"Item": {"name": "(null)"}, "Mob": {"name": "Rockjaw"}}}})json")
+        << false << "Rockjaw";
+}
+
+void tst_ItemViewController::itemInfoTitle()
+{
+    QFETCH(QByteArray, itemFile);
+    QFETCH(bool, mob);
+    QFETCH(QString, title);
+    const QString resources = useFixtureBundle();
+    QVERIFY(TestEnvironment::writeFile(resources + "/Data_en.bundle/i_70.dat", itemFile));
+    auto *first = new ItemViewController;
+    Screen screen(first);
+    QTRY_VERIFY(first->isAppeared());
+    ItemManager &manager = ItemManager::sharedItemManager();
+    manager.setIsMob(mob);
+    manager.processItemDataValue("70");
+    manager.setIsMob(false);
+    QCOMPARE(screen.navigation->viewControllers().size(), 2);
+    QCOMPARE(screen.top()->title(), title);
+}
+
+void tst_ItemViewController::overlayShowsWhileThePageLoads()
+{
+    auto *page = new ItemViewController;
+    page->setItemDictionary(record(R"({"Item": {"id": "9", "name": "Bog Peat"}})"));
+    Screen screen(page);
+    WebView *web = page->itemWebView();
+    QStringList seen;
+    const auto overlay = [page] {
+        return page->hud() && page->hud()->isShowing() ? page->hud()->labelText() : QString("hidden");
+    };
+    connect(web, &WebView::didStartLoad, web, [&] { seen << overlay(); });
+    connect(web, &WebView::didFinishLoad, web, [&] { seen << overlay(); });
+    QTRY_COMPARE(seen, QStringList({"Loading...", "hidden"}));
+    QVERIFY(!m_log.contains("FAILED TO LOAD"));
+
+    web->loadRequest(QUrl::fromLocalFile(m_environment->root() + "/no-such-page.html"));
+    QTRY_VERIFY(m_log.contains("FAILED TO LOAD"));
 }
 
 void tst_ItemViewController::tapOnIngredientOpensItsPage()
