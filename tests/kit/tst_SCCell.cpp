@@ -60,45 +60,57 @@ private slots:
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<qreal>("height");
-        QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QRect>("title");
         QTest::addColumn<int>("titleSize");
-        QTest::newRow("0 text block")
-            << 0 << qreal(130) << QStringList{"text", "title"} << QRect(12, 0, 295, 30) << 12;
-        QTest::newRow("1 server") << 1 << qreal(44) << QStringList{"title"} << QRect(20, 12, 250, 20) << 14;
-        QTest::newRow("2 fact") << 2 << qreal(44) << QStringList{"amount", "title"} << QRect(20, 0, 96, 44)
-                                << 14;
-        QTest::newRow("3 wide") << 3 << qreal(44) << QStringList{"title"} << QRect(20, 12, 290, 20) << 14;
-        QTest::newRow("4 item") << 4 << qreal(44) << QStringList{"desc", "icon", "title"}
-                                << QRect(55, 0, 170, 44) << 14;
-        QTest::newRow("5 premium") << 5 << qreal(44) << QStringList{"icon", "title"} << QRect(55, 0, 230, 44)
-                                   << 14;
-        QTest::newRow("6 pair") << 6 << qreal(44) << QStringList{"desc", "title"} << QRect(20, 0, 140, 44)
-                                << 16;
+        // Every other part shown, with its frame.
+        QTest::addColumn<QVariantMap>("others");
+        QTest::newRow("0 text block") << 0 << qreal(130) << QRect(12, 0, 295, 30) << 12
+                                      << QVariantMap{{"text", QRect(5, 28, 305, 100)}};
+        QTest::newRow("1 server") << 1 << qreal(44) << QRect(20, 12, 250, 20) << 14 << QVariantMap{};
+        QTest::newRow("2 fact") << 2 << qreal(44) << QRect(20, 0, 96, 44) << 14
+                                << QVariantMap{{"amount", QRect(96, 0, 202, 44)}};
+        QTest::newRow("3 wide") << 3 << qreal(44) << QRect(20, 12, 290, 20) << 14 << QVariantMap{};
+        QTest::newRow("4 item") << 4 << qreal(44) << QRect(55, 0, 170, 44) << 14
+                                << QVariantMap{{"desc", QRect(226, 0, 54, 44)},
+                                               {"icon", QRect(15, 5, 34, 34)}};
+        QTest::newRow("5 premium") << 5 << qreal(44) << QRect(55, 0, 230, 44) << 14
+                                   << QVariantMap{{"icon", QRect(15, 5, 34, 34)}};
+        QTest::newRow("6 pair") << 6 << qreal(44) << QRect(20, 0, 140, 44) << 16
+                                << QVariantMap{{"desc", QRect(160, 0, 140, 44)}};
         // The amount label is placed but stays hidden.
-        QTest::newRow("7 heading") << 7 << qreal(60) << QStringList{"desc", "title"} << QRect(10, 6, 285, 20)
-                                   << 14;
-        QTest::newRow("8 buttons") << 8 << qreal(44) << QStringList{"one", "title", "two"}
-                                   << QRect(160, 0, 1, 44) << 14;
-        QTest::newRow("9 picture") << 9 << qreal(80) << QStringList{"remote", "title"}
-                                   << QRect(115, 1, 180, 79) << 14;
-        QTest::newRow("10 rating") << 10 << qreal(44) << QStringList{"icon", "one", "title"}
-                                   << QRect(20, 12, 250, 20) << 14;
-        QTest::newRow("11 empty") << 11 << qreal(44) << QStringList{} << QRect(0, 0, 320, 44) << 14;
-        QTest::newRow("-1 empty") << -1 << qreal(44) << QStringList{} << QRect(0, 0, 320, 44) << 14;
+        QTest::newRow("7 heading") << 7 << qreal(60) << QRect(10, 6, 285, 20) << 14
+                                   << QVariantMap{{"desc", QRect(10, 26, 285, 34)}};
+        // The buttons sit at (44 - 29) / 2 = 7.5, rounded away from zero.
+        QTest::newRow("8 buttons") << 8 << qreal(44) << QRect(160, 0, 1, 44) << 14
+                                   << QVariantMap{{"one", QRect(25, 8, 120, 29)},
+                                                  {"two", QRect(175, 8, 120, 29)}};
+        QTest::newRow("9 picture") << 9 << qreal(80) << QRect(115, 1, 180, 79) << 14
+                                   << QVariantMap{{"remote", QRect(10, 1, 100, 79)}};
+        QTest::newRow("10 rating") << 10 << qreal(44) << QRect(20, 12, 250, 20) << 14
+                                   << QVariantMap{{"icon", QRect(145, 5, 155, 33)},
+                                                  {"one", QRect(145, 5, 155, 33)}};
+        QTest::newRow("11 empty") << 11 << qreal(44) << QRect(0, 0, 320, 44) << 14 << QVariantMap{};
+        QTest::newRow("-1 empty") << -1 << qreal(44) << QRect(0, 0, 320, 44) << 14 << QVariantMap{};
     }
     void layouts()
     {
         QFETCH(int, type);
         QFETCH(qreal, height);
-        QFETCH(QStringList, shown);
         QFETCH(QRect, title);
         QFETCH(int, titleSize);
+        QFETCH(QVariantMap, others);
         SCCell cell(TableViewCell::CellStyle::Default, "Cell");
         // Start from a busy layout, so that the new one has to hide and reset what it does not use.
         cell.setCellType(8, QSizeF(320, 44));
         cell.setCellType(type, QSizeF(320, height));
+        QStringList shown = others.keys();
+        if (type >= 0 && type <= 10)
+            shown << "title";
+        shown.sort();
         QCOMPARE(shownParts(cell), shown);
+        const auto all = parts(cell);
+        for (auto it = others.begin(); it != others.end(); ++it)
+            QCOMPARE(all.value(it.key())->geometry(), it.value().toRect());
         QCOMPARE(cell.titleLabel()->geometry(), title);
         QCOMPARE(Font::pointSize(cell.titleLabel()->font()), qreal(titleSize));
         QVERIFY(cell.titleLabel()->font().bold());
