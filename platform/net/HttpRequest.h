@@ -123,6 +123,8 @@ public:
     QByteArray responseHeader(const QByteArray &name) const;
     QByteArray responseData() const { return m_responseData; }
     void setRawResponseData(const QByteArray &data) { m_responseData = data; }
+    // For answers made without a transfer.
+    void setResponseStatusCode(int code) { m_statusCode = code; }
     // The body decoded with the response encoding.
     QString responseString() const;
     // The charset the server named, else the default encoding (UTF-8), unless set.

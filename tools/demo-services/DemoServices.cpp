@@ -4,6 +4,7 @@
 #include "tools/demo-services/ProbeService.h"
 #include "tools/demo-services/StatusService.h"
 #include "tools/demo-services/ReferenceDataService.h"
+#include "tools/demo-services/ServerDirectoryService.h"
 
 #include <QSettings>
 
@@ -77,6 +78,10 @@ QVariantMap DemoServices::settings() const
         {"ReferenceDataBaseURL", base + ReferenceDataService::Prefix},
         {"ReferenceDataUsername", ReferenceDataService::DemoUsername},
         {"ReferenceDataPassword", ReferenceDataService::DemoPassword},
+        {"ServerDirectoryBaseURL", base},
+        {"ServerShareBaseURL", base + "/share"},
+        {"ServerDirectoryUsername", ServerDirectoryService::Username},
+        {"ServerDirectoryPassword", ServerDirectoryService::Password},
     };
 }
 
@@ -99,4 +104,5 @@ void DemoServices::installRoutes()
     NewsService::install(*this);
     StatusService::install(*this);
     ReferenceDataService::install(*this);
+    ServerDirectoryService::install(*this);
 }

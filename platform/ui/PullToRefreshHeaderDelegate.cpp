@@ -1,0 +1,6 @@
+#include "platform/ui/PullToRefreshHeaderDelegate.h"
+
+QDateTime PullToRefreshHeaderDelegate::pullToRefreshHeaderDataSourceLastUpdated(PullToRefreshHeader *)
+{
+    return QDateTime::currentDateTime();
+}

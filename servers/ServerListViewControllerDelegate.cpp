@@ -1,0 +1,6 @@
+#include "servers/ServerListViewControllerDelegate.h"
+
+void ServerListViewControllerDelegate::serverSearchViewControllerDidReceiveSearchParams(ViewController *,
+                                                                                        const QVariantMap &)
+{
+}
