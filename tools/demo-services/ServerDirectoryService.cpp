@@ -38,7 +38,7 @@ QString slugOf(const QString &name)
 
 QJsonObject makeServer(int id, const QString &name, qint64 now)
 {
-    const bool premium = id % 9 == 1;
+    const bool premium = id % 7 == 1;
     const bool whitelist = id % 4 == 0;
     QJsonObject server{
         {"id", QString::number(id)},
