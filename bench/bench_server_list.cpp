@@ -1,6 +1,7 @@
 // The Servers tab's found list as it grows to 40 pages (1,000 servers): the work one "Load More..."
 // reply costs (reading the page, appending it, reloading the table), and one scroll step over the
 // full list, with and without drawing the rows in sight.
+#include "bench/BenchSupport.h"
 #include "kit/PWHTTPRequest.h"
 #include "kit/PWHTTPRequestStack.h"
 #include "platform/foundation/JSONReader.h"
@@ -9,12 +10,7 @@
 #include "platform/ui/TableView.h"
 #include "servers/ServerListViewController.h"
 
-#include <QApplication>
-#include <QImage>
-#include <QPainter>
 #include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
 
 #include <memory>
 
@@ -94,19 +90,9 @@ void scroll(benchmark::State &state, bool draw)
     while (list.pages < Pages)
         list.loadMore();
     TableView *table = list.table();
-    QImage canvas(320, 367, QImage::Format_ARGB32_Premultiplied);
-    const qreal end = table->contentHeight() - table->height();
     qreal offset = 0;
-    for (auto _ : state) {
-        offset += 13;
-        if (offset > end)
-            offset = 0;
-        table->setContentOffset(offset);
-        if (draw) {
-            QPainter painter(&canvas);
-            table->render(&painter);
-        }
-    }
+    for (auto _ : state)
+        BenchSupport::scrollStep(*table, offset, draw);
     state.counters["servers"] = double(list.screen->autoServers()->size());
     state.counters["cells"] = table->createdCellCount();
 }
@@ -127,10 +113,5 @@ BENCHMARK(BM_ScrollServerListAndDraw);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchSupport::runWidgetBenchmarks(argc, argv);
 }

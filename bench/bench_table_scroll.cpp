@@ -1,17 +1,12 @@
 // Scrolling a list of 5,000 item rows: the work one scroll step costs, with and without drawing the
 // rows in sight.
+#include "bench/BenchSupport.h"
 #include "kit/SCCell.h"
 #include "kit/UIImage_Helper.h"
 #include "platform/foundation/Paths.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
-
-#include <QApplication>
-#include <QImage>
-#include <QPainter>
-
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -46,19 +41,9 @@ void scroll(benchmark::State &state, bool draw)
     table.resize(320, 416);
     table.setDataSource(&items);
     table.reloadData();
-    QImage canvas(320, 416, QImage::Format_ARGB32_Premultiplied);
-    const qreal end = table.contentHeight() - table.height();
     qreal offset = 0;
-    for (auto _ : state) {
-        offset += 13;
-        if (offset > end)
-            offset = 0;
-        table.setContentOffset(offset);
-        if (draw) {
-            QPainter painter(&canvas);
-            table.render(&painter);
-        }
-    }
+    for (auto _ : state)
+        BenchSupport::scrollStep(table, offset, draw);
     state.counters["cells"] = table.createdCellCount();
 }
 
@@ -78,10 +63,5 @@ BENCHMARK(BM_ScrollStepAndDraw);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchSupport::runWidgetBenchmarks(argc, argv);
 }

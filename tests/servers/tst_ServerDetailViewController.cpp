@@ -82,11 +82,9 @@ private slots:
     void init()
     {
         m_env = std::make_unique<TestEnvironment>();
-        m_services = std::make_unique<DemoServices>();
-        QVERIFY(m_services->listen(0));
-        ServerTestSupport::useServices(*m_services);
+        m_services = ServerTestSupport::startServices();
+        QVERIFY(m_services);
         UserDefaults::standardUserDefaults().setObject(QString("DEVICE-7"), "slb_device_identifier");
-        RequestStackTestSupport::quieten();
         m_changes = 0;
         NotificationCenter::defaultCenter().addObserver(this, ServerFavourites::ChangedNotification,
                                                         [this](const Notification &) { ++m_changes; });

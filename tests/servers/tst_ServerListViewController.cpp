@@ -103,10 +103,8 @@ private slots:
     void init()
     {
         m_env = std::make_unique<TestEnvironment>();
-        m_services = std::make_unique<DemoServices>();
-        QVERIFY(m_services->listen(0));
-        ServerTestSupport::useServices(*m_services);
-        RequestStackTestSupport::quieten();
+        m_services = ServerTestSupport::startServices();
+        QVERIFY(m_services);
     }
     void cleanup()
     {

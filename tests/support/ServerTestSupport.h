@@ -4,11 +4,14 @@
 #include "platform/foundation/BundleInfo.h"
 #include "platform/foundation/JSONReader.h"
 #include "platform/net/HttpRequest.h"
+#include "tests/support/RequestStackTestSupport.h"
 #include "tools/demo-services/DemoServices.h"
 
 #include <QList>
 #include <QPair>
 #include <QUrlQuery>
+
+#include <memory>
 
 // Helpers for the tests of the server directory screens.
 namespace ServerTestSupport {
@@ -30,13 +33,19 @@ inline QString field(const DemoServices::ReceivedRequest &request, const QString
     return QUrlQuery(QString::fromLatin1(request.body)).queryItemValue(key, QUrl::FullyDecoded);
 }
 
-// Points the app at the services (directory, probe page) in English.
-inline void useServices(const DemoServices &services)
+// The stand-in on a free port with the app pointed at it (in English) and the request stack quick;
+// null when it cannot listen.
+inline std::unique_ptr<DemoServices> startServices()
 {
-    const QVariantMap settings = services.settings();
+    auto services = std::make_unique<DemoServices>();
+    if (!services->listen(0))
+        return nullptr;
+    const QVariantMap settings = services->settings();
     for (auto it = settings.begin(); it != settings.end(); ++it)
         BundleInfo::setOverride(it.key(), it.value());
     PWLingusticsManager::sharedPWLingusticsManager().reset();
+    RequestStackTestSupport::quieten();
+    return services;
 }
 
 // A server record as the directory sends it.
