@@ -5,6 +5,7 @@
 #include "platform/foundation/JSONReader.h"
 #include "platform/net/HttpRequest.h"
 #include "tests/support/RequestStackTestSupport.h"
+#include "tests/support/TestEnvironment.h"
 #include "tools/demo-services/DemoServices.h"
 
 #include <QList>
@@ -40,9 +41,7 @@ inline std::unique_ptr<DemoServices> startServices()
     auto services = std::make_unique<DemoServices>();
     if (!services->listen(0))
         return nullptr;
-    const QVariantMap settings = services->settings();
-    for (auto it = settings.begin(); it != settings.end(); ++it)
-        BundleInfo::setOverride(it.key(), it.value());
+    TestEnvironment::overrideSettings(services->settings());
     PWLingusticsManager::sharedPWLingusticsManager().reset();
     RequestStackTestSupport::quieten();
     return services;
