@@ -99,19 +99,34 @@ bool isDropped(GumboTag tag)
     }
 }
 
-bool isAllowedAttribute(GumboTag tag, const QString &name, const QString &value)
+bool isPlainFile(const QString &value)
+{
+    static const QRegularExpression plainFile(
+        QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9_@.-]+")));
+    return plainFile.match(value).hasMatch() && !value.startsWith(u'.');
+}
+
+bool isAllowedLink(const QString &value, HTMLText::Links links)
+{
+    if (value.startsWith(u'#'))
+        return true;
+    if (links == HTMLText::Links::InPage)
+        return false;
+    return value.startsWith(u"http://", Qt::CaseInsensitive) ||
+           value.startsWith(u"https://", Qt::CaseInsensitive) || isPlainFile(value);
+}
+
+bool isAllowedAttribute(GumboTag tag, const QString &name, const QString &value, HTMLText::Links links)
 {
     // Anchored at the very end: "$" alone would also let a final line feed through.
     static const QRegularExpression plainClass(
         QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9_ -]*")));
-    static const QRegularExpression plainFile(
-        QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9_@.-]+")));
     if (name == u"class")
         return plainClass.match(value).hasMatch();
     if (tag == GUMBO_TAG_A && name == u"href")
-        return value.startsWith(u'#');
+        return isAllowedLink(value, links);
     if (tag == GUMBO_TAG_IMG && name == u"src")
-        return plainFile.match(value).hasMatch() && !value.startsWith(u'.');
+        return isPlainFile(value);
     if (tag == GUMBO_TAG_IMG && name == u"alt")
         return true;
     if ((tag == GUMBO_TAG_TD || tag == GUMBO_TAG_TH) && (name == u"colspan" || name == u"rowspan"))
@@ -119,7 +134,7 @@ bool isAllowedAttribute(GumboTag tag, const QString &name, const QString &value)
     return false;
 }
 
-void writeNode(QString &out, const GumboNode *node)
+void writeNode(QString &out, const GumboNode *node, HTMLText::Links links)
 {
     switch (node->type) {
     case GUMBO_NODE_TEXT:
@@ -145,7 +160,7 @@ void writeNode(QString &out, const GumboNode *node)
             const auto *attribute = static_cast<const GumboAttribute *>(element.attributes.data[i]);
             const QString name = QString::fromUtf8(attribute->name).toLower();
             const QString value = QString::fromUtf8(attribute->value);
-            if (!isAllowedAttribute(element.tag, name, value))
+            if (!isAllowedAttribute(element.tag, name, value, links))
                 continue;
             out += u' ';
             out += name;
@@ -156,7 +171,7 @@ void writeNode(QString &out, const GumboNode *node)
         out += isVoid(element.tag) ? u"/>" : u">";
     }
     for (unsigned i = 0; i < element.children.length; ++i)
-        writeNode(out, static_cast<const GumboNode *>(element.children.data[i]));
+        writeNode(out, static_cast<const GumboNode *>(element.children.data[i]), links);
     if (keepTag && !isVoid(element.tag)) {
         out += u"</";
         out += QLatin1String(tagName);
@@ -203,7 +218,7 @@ QString HTMLText::scriptString(const QString &text)
     return out;
 }
 
-QString HTMLText::sanitizeMarkup(const QString &markup)
+QString HTMLText::sanitizeMarkup(const QString &markup, Links links)
 {
     if (!markup.contains(u'<') && !markup.contains(u'&'))
         return escape(markup);
@@ -213,7 +228,7 @@ QString HTMLText::sanitizeMarkup(const QString &markup)
     QString out;
     if (const GumboNode *body = findBody(output->root)) {
         for (unsigned i = 0; i < body->v.element.children.length; ++i)
-            writeNode(out, static_cast<const GumboNode *>(body->v.element.children.data[i]));
+            writeNode(out, static_cast<const GumboNode *>(body->v.element.children.data[i]), links);
     }
     gumbo_destroy_output(&kGumboDefaultOptions, output);
     return out;

@@ -16,9 +16,13 @@ public:
     // neither end the string nor the attribute.
     static QString scriptString(const QString &text);
 
+    // Which link addresses the markup keeps: in-page "#" links only, or also web addresses (http,
+    // https) and plain file names relative to the page.
+    enum class Links { InPage, WebAndFiles };
+
     // Keeps the formatting markup a description may carry (emphasis, paragraphs, lists, tables,
-    // line breaks, pictures named relative to the page, in-page "#" links) and drops everything
+    // line breaks, pictures named relative to the page, the links allowed) and drops everything
     // that could run a script or load from elsewhere: other elements lose their tags, script and
     // style elements go with their contents, and only plain attributes survive. Line feeds stay.
-    static QString sanitizeMarkup(const QString &markup);
+    static QString sanitizeMarkup(const QString &markup, Links links = Links::InPage);
 };

@@ -297,6 +297,12 @@ void TableViewCell::layoutSubviews()
         m_textLabel->setGeometry(left, 0, qMax(0, right - left), h);
         break;
     case CellStyle::Subtitle:
+        // Without a subtitle the title stands in the middle, as in the default style.
+        if (m_detailTextLabel->text().isEmpty()) {
+            m_textLabel->setGeometry(left, 0, qMax(0, right - left), h);
+            m_detailTextLabel->setGeometry(left, h, qMax(0, right - left), 0);
+            break;
+        }
         m_textLabel->setGeometry(left, 2, qMax(0, right - left), h / 2);
         m_detailTextLabel->setGeometry(left, h / 2, qMax(0, right - left), h / 2 - 2);
         break;

@@ -56,6 +56,8 @@ private slots:
     void scriptString();
     void sanitizeMarkup_data();
     void sanitizeMarkup();
+    void sanitizeMarkupWithWebLinks_data();
+    void sanitizeMarkupWithWebLinks();
 
 private:
     TestEnvironment m_environment;
@@ -532,6 +534,38 @@ void tst_HTMLKit::sanitizeMarkup()
     QFETCH(QString, markup);
     QFETCH(QString, expected);
     QCOMPARE(HTMLText::sanitizeMarkup(markup), expected);
+}
+
+void tst_HTMLKit::sanitizeMarkupWithWebLinks_data()
+{
+    QTest::addColumn<QString>("markup");
+    QTest::addColumn<QString>("inPage");
+    QTest::addColumn<QString>("webAndFiles");
+    QTest::newRow("web addresses")
+        << "<a href=\"http://a.example/x\">a</a><a href='HTTPS://b.example'>b</a>"
+        << "<a>a</a><a>b</a>"
+        << "<a href=\"http://a.example/x\">a</a><a href=\"HTTPS://b.example\">b</a>";
+    QTest::newRow("fragment and plain file") << "<a href=\"#top\">t</a><a href=\"guide_2.html\">g</a>"
+                                             << "<a href=\"#top\">t</a><a>g</a>"
+                                             << "<a href=\"#top\">t</a><a href=\"guide_2.html\">g</a>";
+    QTest::newRow("other addresses dropped")
+        << "<a href=\"javascript:alert(1)\">j</a><a href=\"file:///etc/passwd\">f</a>"
+           "<a href=\"../up.html\">u</a><a href=\"//evil.example\">e</a><a href=\"data:text/html,x\">d</a>"
+        << "<a>j</a><a>f</a><a>u</a><a>e</a><a>d</a>"
+        << "<a>j</a><a>f</a><a>u</a><a>e</a><a>d</a>";
+    QTest::newRow("quotes in an address stay inside it")
+        << "<a href='http://a.example/\"onclick=\"x'>q</a>"
+        << "<a>q</a>"
+        << "<a href=\"http://a.example/&quot;onclick=&quot;x\">q</a>";
+}
+
+void tst_HTMLKit::sanitizeMarkupWithWebLinks()
+{
+    QFETCH(QString, markup);
+    QFETCH(QString, inPage);
+    QFETCH(QString, webAndFiles);
+    QCOMPARE(HTMLText::sanitizeMarkup(markup), inPage);
+    QCOMPARE(HTMLText::sanitizeMarkup(markup, HTMLText::Links::WebAndFiles), webAndFiles);
 }
 
 QTEST_GUILESS_MAIN(tst_HTMLKit)

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the content patches of the earlier crafting browser from world.py: resources/patch_001.zip
-with "Crafting.plist", "Graphic.plist", "Captions.plist", "Definitions.plist" and the pictures they
-name, and the manifest resources/PatchManifest.plist that lists the archives.
+"""Writes the content patches of the earlier screens and the manifest resources/PatchManifest.plist
+that lists them: resources/patch_001.zip for the earlier crafting browser, made from world.py
+("Crafting.plist", "Graphic.plist", "Captions.plist", "Definitions.plist" and the pictures they name),
+and resources/patch_002.zip with the information menu "Info.txt" and its nested guide menu.
 
 Graphic names are the slugs of world.py. Content added later goes into a new archive appended to
 MANIFEST; a shipped archive never changes. The same bytes come out of every run.
@@ -9,6 +10,7 @@ MANIFEST; a shipped archive never changes. The same bytes come out of every run.
 The pictures are the item pictures that tools/images/make_reference.py draws into Data_en.bundle, so
 that script runs first (tools/generate-resources runs the picture scripts before the data scripts).
 """
+import json
 import os
 import plistlib
 import sys
@@ -21,7 +23,7 @@ import world  # noqa: E402
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 RESOURCES = os.path.join(ROOT, "resources")
 PICTURES = os.path.join(RESOURCES, "Data_en.bundle")
-MANIFEST = ["patch_001.zip"]
+MANIFEST = ["patch_001.zip", "patch_002.zip"]
 # An older wiki address: the earlier pages open "http://" links in the in-app browser.
 OLD_WIKI = "http://wiki.stoneholm.example/"
 # Fuel of the smelting recipes.
@@ -100,6 +102,74 @@ def graphic_names(records):
     return names
 
 
+def write_archive(name, files):
+    with zipfile.ZipFile(os.path.join(RESOURCES, name), "w") as archive:
+        for entry in sorted(files):
+            info = zipfile.ZipInfo(entry, ZIP_TIME)
+            info.compress_type = zipfile.ZIP_DEFLATED
+            info.external_attr = 0o644 << 16
+            archive.writestr(info, files[entry])
+
+
+def page(title, img, sections):
+    return {"title": title, "img": img, "viewController": "ItemViewControllerOld", "sections": sections}
+
+
+def section(title="", img="", content=""):
+    return {key: value for key, value in (("title", title), ("img", img), ("content", content)) if value}
+
+
+def info_menus():
+    """The "Useful Info" menu and its guides. Pictures are among the app's resources
+    (tools/images/make_info.py); "http://" links open the in-app browser, others load in the page."""
+    first_night = page("Your First Night", "info_guides.png", [
+        section(title="Your First Night"),
+        section(content="The sun sets fast on the first day. Before dark, gather <b>ten logs</b> and a "
+                        "handful of <i>ashstone</i>, then wall yourself in: four blocks high is enough."),
+        section(img="guide_shelter.png"),
+        section(title="Health", content="You start with <fh/><fh/><fh/><fh/><fh/><fh/><fh/><fh/><fh/><fh/>. "
+                                        "A night-stalker's bite costs <fh/><fh/><hh/>, a fall from four "
+                                        "blocks <fh/>."),
+        section(content="Shelter plans from other players are on the "
+                        "<a href=\"%sShelters\">old wiki</a>; the "
+                        "<a href=\"https://www.stoneholm.example/guides/first-night\">guide pages</a> "
+                        "have the newest ones." % OLD_WIKI),
+    ])
+    mining = page("Mining Safely", "info_mining.png", [
+        section(title="Mining Safely", img="guide_cave.png",
+                content="Always carry a light. Ore glints orange in the rock; coalspar lies near the "
+                        "surface, azurine deep down."),
+        section(title="Three rules", content="<ol><li>Never dig straight down.</li><li>Block off "
+                                             "running water.</li><li>Mark your way back.</li></ol>"),
+    ])
+    food = page("Food and Hearts", "info_health.png", [
+        section(title="Food and Hearts", img="guide_hearth.png"),
+        section(content="A barley cake gives back <fh/><hh/>, a berry pie <fh/><fh/><fh/>. Raw food "
+                        "can make you ill: cook it on a hearth first."),
+    ])
+    farming = page("A First Farm", "info_farming.png", [
+        section(title="A First Farm", content="Till the soil next to water and plant barley seeds; "
+                                              "they ripen in three days. Fence the field against deer."),
+    ])
+    guides = {"items": [first_night, mining, food, farming]}
+    lanterns = page("Lantern Week", "info_lantern.png", [
+        section(title="Lantern Week", img="guide_cave.png",
+                content="For one week, every smith's lantern you hang in a cave counts towards the "
+                        "village's festival. Lanterns take four ember basalt and one copper thread."),
+        section(content="Prizes are listed on the <a href=\"%sLantern_Week\">festival page</a>." % OLD_WIKI),
+    ])
+    info = {"items": [
+        {"title": "Player Guides", "img": "info_guides.png", "viewController": "MenuViewController",
+         "infoFilename": "Guides.txt"},
+        lanterns,
+        {"title": "Useful Tools", "img": "info_tools.png", "viewController": "ToolsViewController"},
+    ]}
+    return {
+        "Info.txt": json.dumps(info, indent=1, ensure_ascii=False).encode("utf-8"),
+        "Guides.txt": json.dumps(guides, indent=1, ensure_ascii=False).encode("utf-8"),
+    }
+
+
 def main():
     w = make_bundles.World()
     records = crafting(w)
@@ -141,12 +211,8 @@ def main():
         "Definitions.plist": plist(definitions),
     }
     files.update(pictures)
-    with zipfile.ZipFile(os.path.join(RESOURCES, MANIFEST[0]), "w") as archive:
-        for name in sorted(files):
-            info = zipfile.ZipInfo(name, ZIP_TIME)
-            info.compress_type = zipfile.ZIP_DEFLATED
-            info.external_attr = 0o644 << 16
-            archive.writestr(info, files[name])
+    write_archive(MANIFEST[0], files)
+    write_archive(MANIFEST[1], info_menus())
     with open(os.path.join(RESOURCES, "PatchManifest.plist"), "wb") as f:
         f.write(plist(MANIFEST))
 

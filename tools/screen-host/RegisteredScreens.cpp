@@ -4,11 +4,19 @@
 #include "tools/screen-host/ScreenRegistry.h"
 
 #include "reference/DownloadViewController.h"
+#include "reference/MenuViewController.h"
 
 const QList<ScreenRegistry::Entry> &ScreenRegistry::entries()
 {
     static const QList<Entry> screens{
         SLB_SCREEN(DownloadViewController),
+        {QStringLiteral("MenuViewController"),
+         []() -> ViewController * {
+             auto *menu = new MenuViewController;
+             menu->setTitle(QStringLiteral("Useful Info"));
+             menu->setInfoFilename(QStringLiteral("Info.txt"));
+             return menu;
+         }},
     };
     return screens;
 }

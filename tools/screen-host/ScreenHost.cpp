@@ -44,13 +44,13 @@ bool ScreenHost::didFinishLaunchingWithOptions(Application *, const QVariantMap 
     if (Edition::language() == QLatin1String("de"))
         PWLingusticsManager::sharedPWLingusticsManager().setLanguage(QStringLiteral("de"));
     m_window->setBackgroundPattern(UIImage_Helper::imageNamed(QStringLiteral("slbbg.png")));
-    QWidget *stack = m_navigationController->view();
-    stack->setGeometry(m_window->bounds());
-    m_window->addSubview(stack);
-
+    // The setup unpacks the patches as its view loads, so that the screen finds them in the documents.
     m_setupViewController = new SetupViewController(this);
     m_setupViewController->setDelegate(this);
     QWidget *setup = m_setupViewController->view();
+    QWidget *stack = m_navigationController->view();
+    stack->setGeometry(m_window->bounds());
+    m_window->addSubview(stack);
     setup->setGeometry(m_window->bounds());
     m_window->addSubview(setup);
     m_window->makeKeyAndVisible();
