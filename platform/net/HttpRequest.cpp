@@ -148,6 +148,11 @@ void HttpRequest::clearSession()
     NetworkScheduler::instance().clearSession();
 }
 
+void HttpRequest::clearCookies()
+{
+    NetworkScheduler::instance().clearCookies();
+}
+
 QNetworkReply *HttpRequest::send(QNetworkAccessManager &manager, const QNetworkRequest &request, QString *)
 {
     if (m_method == QLatin1String("GET"))
@@ -180,6 +185,13 @@ void HttpRequest::beginTransfer()
                                                                m_url.password(QUrl::FullyDecoded)));
     if (m_timeOutSeconds > 0)
         request.setTransferTimeout(int(m_timeOutSeconds * 1000));
+    if (m_persistentTimeout > 0)
+        request.setAttribute(QNetworkRequest::ConnectionCacheExpiryTimeoutSecondsAttribute,
+                             m_persistentTimeout);
+    // Credentials are meant for the host they were given for: a redirect elsewhere is not followed.
+    if (!request.rawHeader("Authorization").isEmpty())
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                             QNetworkRequest::UserVerifiedRedirectPolicy);
     if (m_downloadCache) {
         if (m_cachePolicy & AlwaysRevalidate)
             m_downloadCache->expire(target);
@@ -298,8 +310,19 @@ bool HttpRequest::serveFromCache()
     return true;
 }
 
-void HttpRequest::onRedirected()
+void HttpRequest::onRedirected(const QUrl &target)
 {
+    if (m_reply && m_reply->request().attribute(QNetworkRequest::RedirectPolicyAttribute).toInt() ==
+                       QNetworkRequest::UserVerifiedRedirectPolicy) {
+        // The reply already names the new address; the credentials were given for the first one.
+        const QUrl from = m_url;
+        const QUrl to = m_url.resolved(target);
+        if (to.scheme() != from.scheme() || to.host() != from.host() || to.port() != from.port()) {
+            m_reply->abort();
+            return;
+        }
+        emit m_reply->redirectAllowed();
+    }
     if (auto *delegate = dynamic_cast<HttpRequestDelegate *>(m_delegate.data()))
         delegate->requestRedirected(this);
 }

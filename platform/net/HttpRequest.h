@@ -101,6 +101,11 @@ public:
     QString downloadDestinationPath() const { return m_destinationPath; }
     void setDownloadDestinationPath(const QString &path) { m_destinationPath = path; }
 
+    // How long the connection stays open for later requests to the same host; 0 leaves the pool's
+    // default.
+    int persistentConnectionTimeoutSeconds() const { return m_persistentTimeout; }
+    void setPersistentConnectionTimeoutSeconds(int seconds) { m_persistentTimeout = seconds; }
+
     // Seconds without any traffic after which the transfer fails; 0 waits for ever.
     double timeOutSeconds() const { return m_timeOutSeconds; }
     void setTimeOutSeconds(double seconds) { m_timeOutSeconds = seconds; }
@@ -141,6 +146,8 @@ public:
 
     // Forgets the cookies and connections kept for the running process.
     static void clearSession();
+    // Forgets every cookie kept for the running process, of every host.
+    static void clearCookies();
 
 signals:
     // Bookkeeping for whoever holds the request (a queue), not a delegate callback: after the
@@ -160,7 +167,7 @@ private:
     void onMetaDataChanged();
     void onReadyRead();
     void onFinished();
-    void onRedirected();
+    void onRedirected(const QUrl &target);
     bool serveFromCache();
     void writeBody(const QByteArray &bytes);
     void detachReply();
@@ -183,6 +190,7 @@ private:
     bool m_didUseCachedResponse = false;
     QString m_destinationPath;
     double m_timeOutSeconds = 10;
+    int m_persistentTimeout = 0;
 
     State m_state = State::Ready;
     QPointer<QNetworkReply> m_reply;

@@ -44,10 +44,15 @@ void NetworkScheduler::adoptManager(QNetworkAccessManager *manager)
 
 void NetworkScheduler::clearSession()
 {
-    static_cast<SessionCookieJar *>(m_cookieJar)->clear();
+    clearCookies();
     m_managers.removeAll(nullptr);
     for (const QPointer<QNetworkAccessManager> &manager : std::as_const(m_managers))
         manager->clearAccessCache();
+}
+
+void NetworkScheduler::clearCookies()
+{
+    static_cast<SessionCookieJar *>(m_cookieJar)->clear();
 }
 
 void NetworkScheduler::enqueue(HttpRequest *request)

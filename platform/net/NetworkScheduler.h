@@ -27,6 +27,7 @@ public:
     int runningCount() const { return int(m_running.size()); }
 
     void clearSession();
+    void clearCookies();
 
 private:
     friend class HttpRequest;

@@ -1,10 +1,12 @@
 #include "tools/demo-services/DemoServices.h"
 
+#include "tools/demo-services/IdeasService.h"
 #include "tools/demo-services/NewsService.h"
 #include "tools/demo-services/ProbeService.h"
-#include "tools/demo-services/StatusService.h"
 #include "tools/demo-services/ReferenceDataService.h"
 #include "tools/demo-services/ServerDirectoryService.h"
+#include "tools/demo-services/SkinService.h"
+#include "tools/demo-services/StatusService.h"
 
 #include <QSettings>
 
@@ -21,6 +23,16 @@ QByteArray DemoServices::ReceivedRequest::header(const QByteArray &name) const
         if (h.first.compare(name, Qt::CaseInsensitive) == 0)
             return h.second;
     return {};
+}
+
+bool DemoServices::hasBasicAuthorization(const QHttpServerRequest &request, const QString &username,
+                                         const QString &password)
+{
+    const QByteArray expected = "Basic " + (username + QLatin1Char(':') + password).toUtf8().toBase64();
+    for (const auto &header : request.headers())
+        if (header.first.compare("Authorization", Qt::CaseInsensitive) == 0)
+            return header.second == expected;
+    return false;
 }
 
 bool DemoServices::listen(quint16 port)
@@ -82,6 +94,14 @@ QVariantMap DemoServices::settings() const
         {"ServerShareBaseURL", base + "/share"},
         {"ServerDirectoryUsername", ServerDirectoryService::Username},
         {"ServerDirectoryPassword", ServerDirectoryService::Password},
+        {"SkinSiteURL", base},
+        // The ideas service lives on another host name, so that its login is seen going only there.
+        {"IdeasServiceURL", QStringLiteral("http://localhost:%1").arg(m_port)},
+        {"SkinTestPlayerName", SkinService::demoPlayer()},
+        {"IdeasServiceUsername", IdeasService::demoUsername()},
+        {"IdeasServicePassword", IdeasService::demoPassword()},
+        {"SkinTestEmail", "tamsin@players.example"},
+        {"SkinTestNumber", "550100200300"},
     };
 }
 
@@ -105,4 +125,6 @@ void DemoServices::installRoutes()
     StatusService::install(*this);
     ReferenceDataService::install(*this);
     ServerDirectoryService::install(*this);
+    SkinService::install(*this);
+    IdeasService::install(*this);
 }

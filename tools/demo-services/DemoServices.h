@@ -50,6 +50,10 @@ public:
     QList<ReceivedRequest> requestsTo(const QString &path) const;
     void clearRequests() { m_requests.clear(); }
 
+    // Whether the request carries exactly these HTTP Basic credentials.
+    static bool hasBasicAuthorization(const QHttpServerRequest &request, const QString &username,
+                                      const QString &password);
+
     // The status service's scenarios that settings() points the app at, "<visual>/<text>".
     void setBroadcastScenario(const QString &scenario) { m_broadcastScenario = scenario; }
 

@@ -106,12 +106,8 @@ QString ReferenceDataService::folderFor(const QString &language) const
 
 bool ReferenceDataService::isAuthorised(const QHttpServerRequest &request) const
 {
-    static const QByteArray expected =
-        "Basic " + (QByteArray(DemoUsername) + ':' + QByteArray(DemoPassword)).toBase64();
-    for (const auto &header : request.headers())
-        if (header.first.compare("Authorization", Qt::CaseInsensitive) == 0)
-            return header.second == expected;
-    return false;
+    return DemoServices::hasBasicAuthorization(request, QString::fromLatin1(DemoUsername),
+                                               QString::fromLatin1(DemoPassword));
 }
 
 QHttpServerResponse ReferenceDataService::answer(const QHttpServerRequest &request) const

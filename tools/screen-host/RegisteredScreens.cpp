@@ -5,6 +5,7 @@
 
 #include "reference/DownloadViewController.h"
 #include "reference/MenuViewController.h"
+#include "reference/SkinTest.h"
 
 const QList<ScreenRegistry::Entry> &ScreenRegistry::entries()
 {
@@ -17,6 +18,7 @@ const QList<ScreenRegistry::Entry> &ScreenRegistry::entries()
              menu->setInfoFilename(QStringLiteral("Info.txt"));
              return menu;
          }},
+        SLB_SCREEN(SkinTest),
     };
     return screens;
 }
