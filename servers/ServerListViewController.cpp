@@ -20,6 +20,8 @@
 #include "servers/ServerDetailViewController.h"
 #include "servers/ServerFavourites.h"
 #include "servers/ServerRecord.h"
+#include "servers/ServerSearchViewController.h"
+#include "servers/ServerSubmitViewController.h"
 
 #include "ui_ServerListView.h"
 
@@ -216,12 +218,18 @@ void ServerListViewController::reloadTable()
 
 void ServerListViewController::showAddServer()
 {
-    Log::write(QStringLiteral("The add-server form is not part of this build yet"));
+    presentModalViewController(new ServerSubmitViewController, ModalWrap::WithNavigationController,
+                               PWLingusticsManager::translated(QStringLiteral("Add Server")),
+                               PWLingusticsManager::translated(QStringLiteral("Cancel")));
 }
 
 void ServerListViewController::showSearch()
 {
-    Log::write(QStringLiteral("The search form is not part of this build yet"));
+    auto *form = new ServerSearchViewController;
+    form->setSearchDelegate(this);
+    presentModalViewController(form, ModalWrap::WithNavigationController,
+                               PWLingusticsManager::translated(QStringLiteral("Search")),
+                               PWLingusticsManager::translated(QStringLiteral("Cancel")));
 }
 
 void ServerListViewController::clearSearch()

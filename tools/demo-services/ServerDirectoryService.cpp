@@ -192,10 +192,20 @@ QHttpServerResponse rate(Directory &directory, const QString &id, const QString 
     return status(QHttpServerResponder::StatusCode::NotFound);
 }
 
-QHttpServerResponse addServer(Directory &directory, const QHttpServerRequest &request)
+QHttpServerResponse addServer(Directory &directory, const QHttpServerRequest &request,
+                              ServerDirectoryService::AddServerReply reply)
 {
+    using Reply = ServerDirectoryService::AddServerReply;
+    if (reply == Reply::ServerError)
+        return QHttpServerResponse("text/html",
+                                   "<html><body><h1>500 Internal Server Error</h1></body></html>",
+                                   QHttpServerResponder::StatusCode::InternalServerError);
+    if (reply == Reply::NotJSON)
+        return QHttpServerResponse("text/plain", "server saved");
     const QUrlQuery form = formFields(request);
-    const QString name = field(form, "name");
+    // The directory keeps names without surrounding blanks.
+    const QString name =
+        reply == Reply::OtherName ? field(form, "name").toUpper() : field(form, "name").trimmed();
     if (name.trimmed().isEmpty() || field(form, "host").trimmed().isEmpty())
         return json({{"error", "name and host are required"}}, QHttpServerResponder::StatusCode::BadRequest);
     const int port = field(form, "port").toInt();
@@ -229,7 +239,14 @@ QHttpServerResponse picture(const QString &name)
     return QHttpServerResponse("image/png", file.readAll());
 }
 
+constexpr const char *addServerReplyProperty = "addServerReply";
+
 } // namespace
+
+void ServerDirectoryService::setAddServerReply(DemoServices &services, AddServerReply reply)
+{
+    services.setProperty(addServerReplyProperty, int(reply));
+}
 
 void ServerDirectoryService::install(DemoServices &services)
 {
@@ -253,8 +270,10 @@ void ServerDirectoryService::install(DemoServices &services)
                             const QHttpServerRequest &request) {
             return authorised(request) ? rate(*directory, id, device, stars) : denied();
         });
-    services.route<>("/servers/add.json", [directory, denied](const QHttpServerRequest &request) {
-        return authorised(request) ? addServer(*directory, request) : denied();
+    DemoServices *owner = &services;
+    services.route<>("/servers/add.json", [directory, denied, owner](const QHttpServerRequest &request) {
+        const auto reply = AddServerReply(owner->property(addServerReplyProperty).toInt());
+        return authorised(request) ? addServer(*directory, request, reply) : denied();
     });
     services.route<QString>("/img/uploads/<arg>",
                             [](const QString &name, const QHttpServerRequest &) { return picture(name); });

@@ -17,4 +17,9 @@ public:
     static constexpr int ServerCount = 80;
 
     static void install(DemoServices &services);
+
+    // How the add-server operation answers: with the name it stored (the sent one without
+    // surrounding blanks), or, for tests, with another name, an error page or a text that is no JSON.
+    enum class AddServerReply { StoredName, OtherName, ServerError, NotJSON };
+    static void setAddServerReply(DemoServices &services, AddServerReply reply);
 };
