@@ -9,6 +9,7 @@
 #include "platform/foundation/DateFormatter.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/Paths.h"
+#include "platform/foundation/StringValue.h"
 #include "platform/ui/ActionSheet.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
@@ -69,7 +70,7 @@ void ServerDetailViewController::configureView()
         m_options.append(Payment);
     m_options.append(Address);
     m_options.append(Uptime);
-    if (ServerDirectory::integerValue(KeyPath::text(m_serverInfo, QStringLiteral("whitelist_on"))) == 1)
+    if (StringValue::intValue(KeyPath::text(m_serverInfo, QStringLiteral("whitelist_on"))) == 1)
         m_options.append(Whitelist);
     if (!KeyPath::text(m_serverInfo, QStringLiteral("last_checked_epoch")).isEmpty())
         m_options.append(Checked);

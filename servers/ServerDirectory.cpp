@@ -5,6 +5,7 @@
 #include "platform/foundation/BundleInfo.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/JSONReader.h"
+#include "platform/foundation/StringValue.h"
 #include "platform/net/Base64.h"
 
 namespace {
@@ -84,7 +85,7 @@ PWHTTPRequest *ServerDirectory::addServerRequest(const NewServer &server)
     request->addPostValue(server.name, QStringLiteral("name"));
     request->addPostValue(server.name, QStringLiteral("description"));
     request->addPostValue(server.host, QStringLiteral("host"));
-    request->addPostValue(QString::number(integerValue(server.port)), QStringLiteral("port"));
+    request->addPostValue(QString::number(StringValue::intValue(server.port)), QStringLiteral("port"));
     request->addPostValue(server.website.isEmpty() ? QStringLiteral("not_set") : server.website,
                           QStringLiteral("website"));
     request->addPostValue(flagText(server.hasRights), QStringLiteral("has_rights"));
@@ -145,17 +146,4 @@ QString ServerDirectory::shareCode(const QString &serverId)
 QUrl ServerDirectory::shareLink(const QString &serverId)
 {
     return QUrl(shareBaseAddress() + QStringLiteral("/s/") + shareCode(serverId));
-}
-
-int ServerDirectory::integerValue(const QString &text)
-{
-    const QString trimmed = text.trimmed();
-    qsizetype end = 0;
-    if (end < trimmed.size() && (trimmed.at(end) == QLatin1Char('-') || trimmed.at(end) == QLatin1Char('+')))
-        ++end;
-    while (end < trimmed.size() && trimmed.at(end).isDigit() && trimmed.at(end).unicode() < 128)
-        ++end;
-    bool ok = false;
-    const int value = trimmed.left(end).toInt(&ok);
-    return ok ? value : 0;
 }

@@ -72,7 +72,5 @@ public:
     static QString shareCode(const QString &serverId);
     static QUrl shareLink(const QString &serverId);
 
-    // The leading digits of a text as a number (0 when it does not begin with digits).
-    static int integerValue(const QString &text);
     static QString pathSegment(const QString &text);
 };

@@ -13,6 +13,8 @@ private slots:
         QTest::addColumn<int>("value");
 
         QTest::newRow("digits") << "25565" << 25565;
+        QTest::newRow("leading blank") << " 7" << 7;
+        QTest::newRow("letters") << "abc" << 0;
         QTest::newRow("leading blanks and sign") << "  -12" << -12;
         QTest::newRow("plus") << "+7" << 7;
         QTest::newRow("trailing text") << "80abc" << 80;

@@ -279,23 +279,6 @@ private slots:
         QCOMPARE(ServerRecord::hasPicture(record), picture);
     }
 
-    void integerValueTakesLeadingDigits_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("value");
-        QTest::newRow("digits") << "25565" << 25565;
-        QTest::newRow("digits then letters") << "80abc" << 80;
-        QTest::newRow("leading blank") << " 7" << 7;
-        QTest::newRow("letters") << "abc" << 0;
-        QTest::newRow("empty") << "" << 0;
-    }
-    void integerValueTakesLeadingDigits()
-    {
-        QFETCH(QString, text);
-        QFETCH(int, value);
-        QCOMPARE(ServerDirectory::integerValue(text), value);
-    }
-
     void addSucceedsOnlyUnderTheSentName_data()
     {
         QTest::addColumn<int>("status");

@@ -64,22 +64,17 @@ class tst_ServerSearchViewController : public QObject
     std::unique_ptr<TestEnvironment> m_env;
 
 private slots:
-    void initTestCase()
-    {
-        m_services = std::make_unique<DemoServices>();
-        QVERIFY(m_services->listen(0));
-    }
     void init()
     {
         m_env = std::make_unique<TestEnvironment>();
-        m_services->clearRequests();
-        ServerTestSupport::useServices(*m_services);
-        RequestStackTestSupport::quieten();
+        m_services = ServerTestSupport::startServices();
+        QVERIFY(m_services);
     }
     void cleanup()
     {
         RequestStackTestSupport::drain();
         QTRY_VERIFY(RequestStackTestSupport::runningProbes() == 0);
+        m_services.reset();
         BundleInfo::reset();
         m_env.reset();
     }

@@ -94,20 +94,14 @@ class tst_ServerSubmitViewController : public QObject
     std::unique_ptr<MailDesktop> m_mail;
 
 private slots:
-    void initTestCase()
-    {
-        m_services = std::make_unique<DemoServices>();
-        QVERIFY(m_services->listen(0));
-    }
     void init()
     {
         m_env = std::make_unique<TestEnvironment>();
+        m_services = ServerTestSupport::startServices();
+        QVERIFY(m_services);
         m_mail = std::make_unique<MailDesktop>();
-        m_services->clearRequests();
         ServerDirectoryService::setAddServerReply(*m_services, Reply::StoredName);
-        ServerTestSupport::useServices(*m_services);
         UserDefaults::standardUserDefaults().setObject("DEVICE-9", "slb_device_identifier");
-        RequestStackTestSupport::quieten();
         Application::sharedApplication().setRecordsOpenedURLs(true);
     }
     void cleanup()
@@ -115,6 +109,7 @@ private slots:
         qDeleteAll(AlertView::visibleAlerts());
         RequestStackTestSupport::drain();
         QTRY_VERIFY(RequestStackTestSupport::runningProbes() == 0);
+        m_services.reset();
         Application::sharedApplication().setRecordsOpenedURLs(false);
         BundleInfo::reset();
         m_mail.reset();
