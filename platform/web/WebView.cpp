@@ -183,6 +183,11 @@ void WebView::reload()
     m_page->triggerAction(QWebEnginePage::Reload);
 }
 
+void WebView::stopLoading()
+{
+    m_page->triggerAction(QWebEnginePage::Stop);
+}
+
 void WebView::goBack()
 {
     m_page->triggerAction(QWebEnginePage::Back);

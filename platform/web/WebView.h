@@ -48,6 +48,7 @@ public:
     void loadUntrustedHTMLString(const QString &html);
     void loadRequest(const QUrl &url);
     void reload();
+    void stopLoading();
     void goBack();
     void goForward();
     bool canGoBack() const;

@@ -2,7 +2,9 @@
 """Writes the content patches of the earlier screens and the manifest resources/PatchManifest.plist
 that lists them: resources/patch_001.zip for the earlier crafting browser, made from world.py
 ("Crafting.plist", "Graphic.plist", "Captions.plist", "Definitions.plist" and the pictures they name),
-and resources/patch_002.zip with the information menu "Info.txt" and its nested guide menu.
+resources/patch_002.zip with the information menu "Info.txt" and its nested guide menu, and
+resources/patch_003.zip with the earlier creature browser's "Mobs.plist" (its pictures are the
+creatures' small pictures in the data bundles, found by name).
 
 Graphic names are the slugs of world.py. Content added later goes into a new archive appended to
 MANIFEST; a shipped archive never changes. The same bytes come out of every run.
@@ -23,7 +25,7 @@ import world  # noqa: E402
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 RESOURCES = os.path.join(ROOT, "resources")
 PICTURES = os.path.join(RESOURCES, "Data_en.bundle")
-MANIFEST = ["patch_001.zip", "patch_002.zip"]
+MANIFEST = ["patch_001.zip", "patch_002.zip", "patch_003.zip"]
 # An older wiki address: the earlier pages open "http://" links in the in-app browser.
 OLD_WIKI = "http://wiki.stoneholm.example/"
 # Fuel of the smelting recipes.
@@ -100,6 +102,17 @@ def graphic_names(records):
             if piece and piece != "0":
                 names.append(piece)
     return names
+
+
+def mobs():
+    """The creature types as groups of creatures, and one group that has no creatures listed yet."""
+    groups = []
+    for t in world.MOB_TYPES:
+        creatures = [{"Name": m["en"], "Image": "mob_%s_thumb.png" % m["slug"]}
+                     for m in world.MOBS if m["type"] == t["id"]]
+        groups.append({"Title": t["en"], "Items": creatures})
+    groups.append({"Title": "Rumoured Creatures"})
+    return groups
 
 
 def write_archive(name, files):
@@ -213,6 +226,7 @@ def main():
     files.update(pictures)
     write_archive(MANIFEST[0], files)
     write_archive(MANIFEST[1], info_menus())
+    write_archive(MANIFEST[2], {"Mobs.plist": plist(mobs())})
     with open(os.path.join(RESOURCES, "PatchManifest.plist"), "wb") as f:
         f.write(plist(MANIFEST))
 

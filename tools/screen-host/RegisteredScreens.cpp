@@ -1,11 +1,13 @@
 // Every screen the screen host can open: one include and one line in the table per screen. Use
 // SLB_SCREEN(Class) for a screen made by its plain constructor, or {"Name", factory} for one that needs
 // more. tst_ScreenHost opens every screen listed here.
-#include "tools/screen-host/ScreenRegistry.h"
-
 #include "reference/DownloadViewController.h"
 #include "reference/MenuViewController.h"
+#include "reference/MobsViewController.h"
+#include "reference/SeedViewController.h"
 #include "reference/SkinTest.h"
+#include "reference/ToolsViewController.h"
+#include "tools/screen-host/ScreenRegistry.h"
 
 const QList<ScreenRegistry::Entry> &ScreenRegistry::entries()
 {
@@ -18,7 +20,10 @@ const QList<ScreenRegistry::Entry> &ScreenRegistry::entries()
              menu->setInfoFilename(QStringLiteral("Info.txt"));
              return menu;
          }},
+        SLB_SCREEN(MobsViewController),
+        SLB_SCREEN(SeedViewController),
         SLB_SCREEN(SkinTest),
+        SLB_SCREEN(ToolsViewController),
     };
     return screens;
 }
