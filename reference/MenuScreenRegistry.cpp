@@ -2,6 +2,7 @@
 
 #include "reference/ItemViewControllerOld.h"
 #include "reference/MenuViewController.h"
+#include "reference/ToolsViewController.h"
 
 #include <QList>
 #include <QPair>
@@ -19,6 +20,7 @@ QList<Entry> &entries()
     static QList<Entry> table{
         screen<MenuViewController>("MenuViewController"),
         screen<ItemViewControllerOld>("ItemViewControllerOld"),
+        screen<ToolsViewController>("ToolsViewController"),
     };
     return table;
 }

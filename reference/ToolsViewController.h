@@ -20,7 +20,7 @@ class ToolsViewController final : public UIViewControllerWithAd,
 
 public:
     // Loads its own interface file, since the information menu makes it by class name.
-    Q_INVOKABLE explicit ToolsViewController(QObject *parent = nullptr);
+    explicit ToolsViewController(QObject *parent = nullptr);
     ~ToolsViewController() override;
 
     // Null until the view has loaded.
