@@ -24,9 +24,11 @@ QString relativePath(QString name)
     static const QRegularExpression drive(QStringLiteral("^[A-Za-z]:"));
     if (name.startsWith(QLatin1Char('/')) || drive.match(name).hasMatch())
         return QString();
-    const QStringList parts = name.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QStringList parts = name.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     if (parts.contains(QStringLiteral("..")))
         return QString();
+    // "./Fav.plist" writes Fav.plist: the refusal has to judge the path as it will be written.
+    parts.removeAll(QStringLiteral("."));
     return parts.join(QLatin1Char('/'));
 }
 

@@ -83,6 +83,8 @@ private slots:
         QTest::newRow("dot-dot back-slash") << "pictures\\..\\..\\evil.txt";
         QTest::newRow("refused file") << "Fav.plist";
         QTest::newRow("refused folder") << "HttpCache/0A.txt";
+        QTest::newRow("refused file behind a dot") << "./Fav.plist";
+        QTest::newRow("refused folder behind dots") << ".\\./HttpCache/0A.txt";
     }
 
     void hostileNamesFailBeforeAnythingIsWritten()

@@ -189,6 +189,7 @@ private slots:
              {"HttpCache", "imagecache", "vbc", "Cached-Downloads", "Data.bundle", "tmp"})
             QTest::newRow(folder) << QString::fromLatin1(folder) + "/inside.txt";
         QTest::newRow("own folder with back-slash") << "HttpCache\\inside.txt";
+        QTest::newRow("own file behind a dot") << "./Fav.plist";
     }
 
     void hostileArchivesChangeNothing()
