@@ -159,7 +159,7 @@ private slots:
             {"Type 5: premium server",
              {{5, 44,
                [](SCCell *c) {
-                   c->titleLabel()->setText("Gloomhaven Premium Realm");
+                   c->titleLabel()->setText("Greyfen Premium Realm");
                    c->titleLabel()->setTextColor(Color::fromHex("9A5B00"));
                    c->setTitleLabelColor(Color::fromHex("9A5B00"));
                    c->iconImageView()->setImage(UIImage_Helper::imageNamed("banner.png"));
@@ -216,7 +216,7 @@ private slots:
                [](SCCell *c) {
                    c->titleLabel()->setText("Address");
                    c->amountLabel()->setText(
-                       "mirror.survival-isles.stoneholm-servers.example:25565 (backup world)");
+                       "mirror.survival-isles.stoneholm-servers.example:41723 (backup world)");
                }},
               {2, 44,
                [](SCCell *c) {

@@ -131,7 +131,7 @@ private slots:
         QVERIFY(!amount->font().bold());
         // A long value shrinks, but not below 8 points, within three lines.
         amount->setText(
-            "play.survival-isles.example.stoneholm-servers.example:25565 (mirror of the main world)");
+            "play.survival-isles.example.stoneholm-servers.example:41723 (mirror of the main world)");
         const qreal size = Font::pointSize(amount->displayFont());
         QVERIFY2(size < 14 && size >= 8, qPrintable(QString::number(size)));
         QVERIFY(amount->displayLines().size() <= 3);

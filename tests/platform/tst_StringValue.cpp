@@ -12,7 +12,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("value");
 
-        QTest::newRow("digits") << "25565" << 25565;
+        QTest::newRow("digits") << "41723" << 41723;
         QTest::newRow("leading blank") << " 7" << 7;
         QTest::newRow("letters") << "abc" << 0;
         QTest::newRow("leading blanks and sign") << "  -12" << -12;
