@@ -138,9 +138,9 @@ private slots:
         QTest::newRow("no port") << QVariantMap{{"host", "a.example"}, {"port", "-1"}} << int(Kind::Address)
                                  << "Address:"
                                  << "a.example";
-        QTest::newRow("port") << QVariantMap{{"host", "a.example"}, {"port", "25565"}} << int(Kind::Address)
+        QTest::newRow("port") << QVariantMap{{"host", "a.example"}, {"port", "41723"}} << int(Kind::Address)
                               << "Address:"
-                              << "a.example:25565";
+                              << "a.example:41723";
         QTest::newRow("markup stays text")
             << QVariantMap{{"host", "<i>x</i>"}, {"port", "-1"}} << int(Kind::Address) << "Address:"
             << "<i>x</i>";
@@ -336,7 +336,7 @@ private slots:
                                         {"whitelist_on", "1"},
                                         {"has_whitelist", true},
                                         {"host", "play.emberreach.example"},
-                                        {"port", "25565"},
+                                        {"port", "41723"},
                                         {"image_file", "server_01.png"},
                                         {"last_checked_epoch", "1797000127"},
                                         {"rating", 4}}),

@@ -81,7 +81,7 @@ private slots:
         QTest::newRow("add server") << "add"
                                     << "http://dir.example/servers/add.json"
                                     << Fields{{"name", "Ash Keep"},      {"description", "Ash Keep"},
-                                              {"host", "ash.example"},   {"port", "25565"},
+                                              {"host", "ash.example"},   {"port", "41723"},
                                               {"website", "not_set"},    {"has_rights", "1"},
                                               {"has_mods", "0"},         {"has_whitelist", "1"},
                                               {"image_file", "not_set"}, {"email_address", "me@example.org"},
@@ -114,7 +114,7 @@ private slots:
             request.reset(ServerDirectory::ratingRequest("12", 4));
         else
             request.reset(ServerDirectory::addServerRequest(
-                {"Ash Keep", "ash.example", "25565", "", true, false, true, "me@example.org"}));
+                {"Ash Keep", "ash.example", "41723", "", true, false, true, "me@example.org"}));
         QCOMPARE(request->url().toString(QUrl::FullyEncoded), address);
         QCOMPARE(ServerTestSupport::formFields(request->encodedPostBody()), fields);
         QCOMPARE(request->userInfo(), QVariantMap({{"type", type}}));

@@ -170,7 +170,7 @@ private slots:
     {
         Stage stage;
         QVERIFY(QTest::qWaitForWindowActive(&stage.window));
-        stage.fill("Granite Keep", "play.granite.example", "25565", "", "keeper@granite.org");
+        stage.fill("Granite Keep", "play.granite.example", "41723", "", "keeper@granite.org");
         stage.form->rightsSwitch()->setOn(true);
         stage.form->whitelistSwitch()->setOn(true);
         stage.save();
@@ -192,7 +192,7 @@ private slots:
                  (Fields{{"name", "Granite Keep"},
                          {"description", "Granite Keep"},
                          {"host", "play.granite.example"},
-                         {"port", "25565"},
+                         {"port", "41723"},
                          {"website", "not_set"},
                          {"has_rights", "1"},
                          {"has_mods", "0"},
@@ -286,7 +286,7 @@ private slots:
         closed.close();
         BundleInfo::setOverride("ServerDirectoryBaseURL", QStringLiteral("http://127.0.0.1:%1").arg(port));
         Stage stage;
-        stage.fill("Granite Keep", "play.granite.example", "25565", "", "keeper@granite.org");
+        stage.fill("Granite Keep", "play.granite.example", "41723", "", "keeper@granite.org");
         stage.save();
         QVERIFY(stage.form->hud());
         QTRY_VERIFY(PWHTTPRequestStack::sharedPWHTTPRequestStack().requests().isEmpty());
@@ -300,7 +300,7 @@ private slots:
     void screenshot()
     {
         Stage stage;
-        stage.fill("Granite Keep", "play.granite.example", "25565", "", "keeper@granite.org");
+        stage.fill("Granite Keep", "play.granite.example", "41723", "", "keeper@granite.org");
         stage.form->rightsSwitch()->setOn(true);
         QTRY_COMPARE(stage.presenter->modalViewController()->view()->pos(),
                      stage.window.applicationFrame().topLeft());

@@ -44,7 +44,7 @@ QJsonObject makeServer(int id, const QString &name, qint64 now)
         {"id", QString::number(id)},
         {"name", name},
         {"host", QStringLiteral("play.%1.example").arg(slugOf(name))},
-        {"port", id % 6 == 0 ? QStringLiteral("-1") : QString::number(25560 + id % 9)},
+        {"port", id % 6 == 0 ? QStringLiteral("-1") : QString::number(41720 + id % 9)},
         {"image_file", id % 5 == 0
                            ? QStringLiteral("not_set")
                            : QStringLiteral("server_%1.png").arg(id % 12 + 1, 2, 10, QLatin1Char('0'))},
