@@ -203,6 +203,9 @@ private slots:
         QTest::newRow("page with sections not a list")
             << entry("First Night", "ItemViewControllerOld", {{"sections", "Stay inside."}})
             << "ItemViewControllerOld";
+        QTest::newRow("tools menu") << entry("Useful Tools", "ToolsViewController",
+                                             {{"infoFilename", "x.txt"}})
+                                    << "ToolsViewController";
         QTest::newRow("unknown class") << entry("Secret", "SecretViewController") << "";
         QTest::newRow("empty class name") << entry("Nothing", "") << "";
         QTest::newRow("no class name") << QVariantMap{{"title", "Nothing"}} << "";
@@ -270,6 +273,7 @@ private slots:
     {
         QVERIFY(MenuScreenRegistry::names().contains("MenuViewController"));
         QVERIFY(MenuScreenRegistry::names().contains("ItemViewControllerOld"));
+        QVERIFY(MenuScreenRegistry::names().contains("ToolsViewController"));
         QVERIFY(!MenuScreenRegistry::create(""));
         std::unique_ptr<ViewController> made(MenuScreenRegistry::create("ItemViewControllerOld"));
         QVERIFY(qobject_cast<ItemViewControllerOld *>(made.get()));
