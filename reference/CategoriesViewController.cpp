@@ -4,6 +4,7 @@
 #include "kit/Edition.h"
 #include "kit/FileSystemHelper.h"
 #include "kit/KeyPath.h"
+#include "kit/ListScreen.h"
 #include "kit/PWHTTPRequest.h"
 #include "kit/PWLingusticsManager.h"
 #include "kit/SCCell.h"
@@ -26,7 +27,6 @@
 #include "reference/ItemViewController.h"
 #include "reference/ItemsViewController.h"
 #include "reference/ReferenceCell.h"
-#include "reference/ReferenceList.h"
 
 #include "ui_CategoriesView.h"
 
@@ -76,7 +76,7 @@ void CategoriesViewController::loadView()
     auto *view = new QWidget;
     m_ui = std::make_unique<Ui::CategoriesView>();
     m_ui->setupUi(view);
-    ReferenceList::prepareTable(m_ui->itemsTableView, this, this);
+    ListScreen::prepareTable(m_ui->itemsTableView, this, this);
     // The search bar heads the list and scrolls with it.
     m_ui->itemsTableView->setTableHeaderView(m_ui->searchBar);
     m_searchDisplay = new SearchDisplayController(m_ui->searchBar, view, this);
@@ -308,7 +308,7 @@ void CategoriesViewController::didSelectRowAtIndexPath(TableView *tableView, con
     auto *list = new ItemsViewController;
     list->setTitle(KeyPath::text(entry, QStringLiteral("Category/name")));
     list->setCategoryId(KeyPath::text(entry, QStringLiteral("Category/id")));
-    ReferenceList::push(this, list);
+    ListScreen::push(this, list);
 }
 
 void CategoriesViewController::openItemFile(const QString &path, const QString &logName)
@@ -325,7 +325,7 @@ void CategoriesViewController::openItemFile(const QString &path, const QString &
         page->setTitle(KeyPath::text(record, QStringLiteral("Item/name")));
         page->setItemDictionary(record);
     }
-    ReferenceList::push(this, page);
+    ListScreen::push(this, page);
 }
 
 void CategoriesViewController::checkForUpdate()

@@ -2,6 +2,7 @@
 
 #include "kit/HTMLKitHelpers.h"
 #include "kit/KeyPath.h"
+#include "kit/ListScreen.h"
 #include "kit/PWLingusticsManager.h"
 #include "kit/WebPageViewController.h"
 #include "platform/foundation/BundleInfo.h"
@@ -14,7 +15,6 @@
 #include "platform/web/WebView.h"
 #include "reference/ItemManager.h"
 #include "reference/ItemPageBuilder.h"
-#include "reference/ReferenceList.h"
 
 #include "ui_ItemView.h"
 
@@ -177,7 +177,7 @@ void ItemViewController::openRecordPage(const QString &file, const QString &kind
         KeyPath::text(record.toMap(), mob ? QStringLiteral("Mob/name") : QStringLiteral("Item/name")));
     page->setNodeKey(mob ? QStringLiteral("Mob") : QStringLiteral("Item"));
     page->setItemDictionary(record);
-    ReferenceList::push(this, page);
+    ListScreen::push(this, page);
 }
 
 bool ItemViewController::isStoreAddress(const QString &address)
@@ -244,7 +244,7 @@ void ItemViewController::showItemInfo()
         page->setNodeKey(QStringLiteral("Item"));
         page->setItemDictionary(content);
     }
-    ReferenceList::push(this, page);
+    ListScreen::push(this, page);
 }
 
 void ItemViewController::viewDidAppear(bool)

@@ -3,13 +3,13 @@
 #include "kit/Edition.h"
 #include "kit/FileSystemHelper.h"
 #include "kit/KeyPath.h"
+#include "kit/ListScreen.h"
 #include "kit/SCCell.h"
 #include "platform/foundation/JSONReader.h"
 #include "platform/ui/TableView.h"
 #include "reference/ItemManager.h"
 #include "reference/ItemViewController.h"
 #include "reference/ReferenceCell.h"
-#include "reference/ReferenceList.h"
 
 #include "ui_ItemsView.h"
 
@@ -29,7 +29,7 @@ void ItemsViewController::loadView()
     auto *view = new QWidget;
     m_ui = std::make_unique<Ui::ItemsView>();
     m_ui->setupUi(view);
-    ReferenceList::prepareTable(m_ui->itemsTableView, this, this);
+    ListScreen::prepareTable(m_ui->itemsTableView, this, this);
     setView(view);
 }
 
@@ -115,5 +115,5 @@ void ItemsViewController::didSelectRowAtIndexPath(TableView *tableView, const In
     page->setTitle(KeyPath::text(record.toMap(), QStringLiteral("%1/name").arg(nodeKey)));
     page->setItemDictionary(record);
     page->setNodeKey(nodeKey);
-    ReferenceList::push(this, page);
+    ListScreen::push(this, page);
 }

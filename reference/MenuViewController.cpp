@@ -2,6 +2,7 @@
 
 #include "kit/FileSystemHelper.h"
 #include "kit/KeyPath.h"
+#include "kit/ListScreen.h"
 #include "kit/UIImage_Helper.h"
 #include "platform/foundation/JSONReader.h"
 #include "platform/foundation/Log.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
 #include "reference/MenuScreenRegistry.h"
-#include "reference/ReferenceList.h"
 
 #include "ui_MenuView.h"
 
@@ -138,5 +138,5 @@ void MenuViewController::didSelectRowAtIndexPath(TableView *tableView, const Ind
         screen->setProperty("infoFilename", KeyPath::text(entry, QStringLiteral("infoFilename")));
     if (meta->indexOfProperty("itemSections") >= 0)
         screen->setProperty("itemSections", KeyPath::array(entry, QStringLiteral("sections")));
-    ReferenceList::push(this, screen);
+    ListScreen::push(this, screen);
 }

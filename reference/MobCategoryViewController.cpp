@@ -2,6 +2,7 @@
 
 #include "kit/FileSystemHelper.h"
 #include "kit/KeyPath.h"
+#include "kit/ListScreen.h"
 #include "kit/PWLingusticsManager.h"
 #include "kit/SCCell.h"
 #include "platform/foundation/Log.h"
@@ -12,7 +13,6 @@
 #include "reference/ItemManager.h"
 #include "reference/ItemsViewController.h"
 #include "reference/ReferenceCell.h"
-#include "reference/ReferenceList.h"
 
 #include "ui_MobCategoryView.h"
 
@@ -32,7 +32,7 @@ void MobCategoryViewController::loadView()
     auto *view = new QWidget;
     m_ui = std::make_unique<Ui::MobCategoryView>();
     m_ui->setupUi(view);
-    ReferenceList::prepareTable(m_ui->itemsTableView, this, this);
+    ListScreen::prepareTable(m_ui->itemsTableView, this, this);
     setView(view);
 }
 
@@ -100,5 +100,5 @@ void MobCategoryViewController::didSelectRowAtIndexPath(TableView *, const Index
     list->setIsMobs(true);
     list->setCategoryId(KeyPath::text(entry, QStringLiteral("MobType/id")));
     list->setIgnoreLegacyMobs(true);
-    ReferenceList::push(this, list);
+    ListScreen::push(this, list);
 }

@@ -1,5 +1,6 @@
 #include "reference/MobListViewController.h"
 
+#include "kit/ListScreen.h"
 #include "kit/UIImage_Helper.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -7,7 +8,6 @@
 #include "platform/ui/TableViewCell.h"
 #include "reference/EarlierPlist.h"
 #include "reference/MobViewController.h"
-#include "reference/ReferenceList.h"
 
 MobListViewController::MobListViewController(QObject *parent) : TableViewController(parent) {}
 
@@ -36,5 +36,5 @@ void MobListViewController::didSelectRowAtIndexPath(TableView *tableView, const 
     tableView->deselectRowAtIndexPath(indexPath, true);
     auto *page = new MobViewController;
     page->setTitle(EarlierPlist::text(m_items.value(indexPath.row()), "Name"));
-    ReferenceList::push(this, page);
+    ListScreen::push(this, page);
 }

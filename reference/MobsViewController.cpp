@@ -1,12 +1,12 @@
 #include "reference/MobsViewController.h"
 
 #include "kit/FileSystemHelper.h"
+#include "kit/ListScreen.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/PropertyList.h"
 #include "platform/ui/TableView.h"
 #include "reference/EarlierPlist.h"
 #include "reference/MobListViewController.h"
-#include "reference/ReferenceList.h"
 
 MobsViewController::MobsViewController(QObject *parent) : TableViewController(parent) {}
 
@@ -45,5 +45,5 @@ void MobsViewController::didSelectRowAtIndexPath(TableView *tableView, const Ind
     auto *list = new MobListViewController;
     list->setItems(EarlierPlist::list(group, "Items"));
     list->setTitle(EarlierPlist::text(group, "Title"));
-    ReferenceList::push(this, list);
+    ListScreen::push(this, list);
 }

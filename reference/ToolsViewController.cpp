@@ -1,11 +1,11 @@
 #include "reference/ToolsViewController.h"
 
+#include "kit/ListScreen.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
 #include "reference/MobsViewController.h"
-#include "reference/ReferenceList.h"
 #include "reference/SeedViewController.h"
 
 #include "ui_ToolsView.h"
@@ -64,7 +64,7 @@ void ToolsViewController::didSelectRowAtIndexPath(TableView *tableView, const In
 {
     tableView->deselectRowAtIndexPath(indexPath, true);
     if (indexPath.row() == 0)
-        ReferenceList::push(this, new SeedViewController);
+        ListScreen::push(this, new SeedViewController);
     else if (indexPath.row() == 1)
-        ReferenceList::push(this, new MobsViewController);
+        ListScreen::push(this, new MobsViewController);
 }

@@ -19,7 +19,7 @@ constexpr qreal AccessoryWidth = 20;
 
 } // namespace
 
-// The standard highlight of a selected row: a blue sheen in the row's own shape.
+// The standard highlight of a selected row: a blue or grey sheen in the row's own shape.
 class TableCellSelectionView final : public QWidget
 {
 public:
@@ -35,8 +35,13 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing, true);
         painter.setOpacity(m_cell->m_selectionLevel);
         QLinearGradient shade(0, 0, 0, height());
-        shade.setColorAt(0, Color::fromRGB(5, 140, 245));
-        shade.setColorAt(1, Color::fromRGB(1, 93, 230));
+        if (m_cell->selectionStyle() == TableViewCell::SelectionStyle::Gray) {
+            shade.setColorAt(0, Color::fromRGB(188, 188, 188));
+            shade.setColorAt(1, Color::fromRGB(143, 143, 143));
+        } else {
+            shade.setColorAt(0, Color::fromRGB(5, 140, 245));
+            shade.setColorAt(1, Color::fromRGB(1, 93, 230));
+        }
         painter.fillPath(m_cell->backgroundPath(), shade);
     }
 
@@ -156,6 +161,12 @@ void TableViewCell::setBackgroundColor(const QColor &colour)
     update();
 }
 
+void TableViewCell::setSelectionStyle(SelectionStyle style)
+{
+    m_selectionStyle = style;
+    showSelection(m_selected || m_highlighted, false);
+}
+
 void TableViewCell::setSelected(bool selected, bool animated)
 {
     m_selected = selected;
@@ -170,6 +181,7 @@ void TableViewCell::setHighlighted(bool highlighted, bool animated)
 
 void TableViewCell::showSelection(bool on, bool animated)
 {
+    on = on && m_selectionStyle != SelectionStyle::None;
     m_textLabel->setHighlighted(on);
     if (m_detailTextLabel)
         m_detailTextLabel->setHighlighted(on);

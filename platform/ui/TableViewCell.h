@@ -26,6 +26,9 @@ public:
     // Where the row sits in its group (grouped tables round the first and last row of a section).
     enum class GroupPosition { Plain, Single, First, Middle, Last };
     Q_ENUM(GroupPosition)
+    // The highlight of a selected or touched row: the blue sheen, a grey one, or none at all.
+    enum class SelectionStyle { Blue, Gray, None };
+    Q_ENUM(SelectionStyle)
 
     TableViewCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent = nullptr);
     ~TableViewCell() override;
@@ -49,6 +52,9 @@ public:
     // Clear shows the table's background (or the group's white).
     QColor backgroundColor() const { return m_backgroundColor; }
     void setBackgroundColor(const QColor &colour);
+
+    SelectionStyle selectionStyle() const { return m_selectionStyle; }
+    void setSelectionStyle(SelectionStyle style);
 
     bool isSelected() const { return m_selected; }
     virtual void setSelected(bool selected, bool animated);
@@ -85,6 +91,7 @@ private:
     QWidget *m_accessory = nullptr;
     QVariantAnimation *m_selectionFade = nullptr;
     AccessoryType m_accessoryType = AccessoryType::None;
+    SelectionStyle m_selectionStyle = SelectionStyle::Blue;
     GroupPosition m_groupPosition = GroupPosition::Plain;
     QColor m_backgroundColor = QColor(0, 0, 0, 0);
     QColor m_separatorColor;

@@ -3,6 +3,12 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/Keyboard.h"
 
+#include <QTextDocument>
+
+namespace {
+const qreal documentMargin = 4;
+}
+
 TextView::TextView(QWidget *parent) : QTextEdit(parent)
 {
     setFrameShape(QFrame::NoFrame);
@@ -10,7 +16,7 @@ TextView::TextView(QWidget *parent) : QTextEdit(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setAcceptRichText(false);
     setFont(Font::systemFontOfSize(17));
-    document()->setDocumentMargin(4);
+    document()->setDocumentMargin(documentMargin);
     viewport()->setAutoFillBackground(false);
     setAutoFillBackground(false);
     setEditable(false);
@@ -61,4 +67,14 @@ void TextView::applyPalette()
     setPalette(p);
     const bool filled = m_backgroundColor.alpha() > 0;
     viewport()->setAutoFillBackground(filled);
+}
+
+qreal TextView::contentHeight(const QString &text, const QFont &font, qreal width)
+{
+    QTextDocument document;
+    document.setDocumentMargin(documentMargin);
+    document.setDefaultFont(font);
+    document.setTextWidth(width);
+    document.setPlainText(text);
+    return document.size().height();
 }

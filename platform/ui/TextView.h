@@ -31,7 +31,11 @@ public:
     void setBackgroundColor(const QColor &colour);
 
     QMargins contentInset() const { return m_contentInset; }
-    void setContentInset(const QMargins &inset);
+    virtual void setContentInset(const QMargins &inset);
+
+    // The height the text takes in a text view of this width and font without insets, measured
+    // without making one.
+    static qreal contentHeight(const QString &text, const QFont &font, qreal width);
 
 private:
     void applyPalette();

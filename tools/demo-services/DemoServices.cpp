@@ -1,5 +1,6 @@
 #include "tools/demo-services/DemoServices.h"
 
+#include "tools/demo-services/ForumService.h"
 #include "tools/demo-services/IdeasService.h"
 #include "tools/demo-services/NewsService.h"
 #include "tools/demo-services/ProbeService.h"
@@ -102,6 +103,10 @@ QVariantMap DemoServices::settings() const
         {"IdeasServicePassword", IdeasService::demoPassword()},
         {"SkinTestEmail", "tamsin@players.example"},
         {"SkinTestNumber", "550100200300"},
+        {"ForumBaseURL", base + "/forum"},
+        {"ForumUsername", ForumService::username()},
+        {"ForumPassword", ForumService::password()},
+        {"ForumAvatarURL", base + "/forum/img/avatar.png"},
     };
 }
 
@@ -127,4 +132,5 @@ void DemoServices::installRoutes()
     ServerDirectoryService::install(*this);
     SkinService::install(*this);
     IdeasService::install(*this);
+    ForumService::install(*this);
 }

@@ -1,6 +1,7 @@
 // Every screen the screen host can open: one include and one line in the table per screen. Use
 // SLB_SCREEN(Class) for a screen made by its plain constructor, or {"Name", factory} for one that needs
 // more. tst_ScreenHost opens every screen listed here.
+#include "forum/PWTopicsViewController.h"
 #include "reference/DownloadViewController.h"
 #include "reference/MenuViewController.h"
 #include "reference/MobsViewController.h"
@@ -24,6 +25,7 @@ const QList<ScreenRegistry::Entry> &ScreenRegistry::entries()
         SLB_SCREEN(SeedViewController),
         SLB_SCREEN(SkinTest),
         SLB_SCREEN(ToolsViewController),
+        SLB_SCREEN(PWTopicsViewController),
     };
     return screens;
 }

@@ -1,10 +1,10 @@
-#include "reference/ReferenceList.h"
+#include "kit/ListScreen.h"
 
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/ViewController.h"
 
-void ReferenceList::prepareTable(TableView *table, TableViewDataSource *dataSource,
+void ListScreen::prepareTable(TableView *table, TableViewDataSource *dataSource,
                                  TableViewDelegate *delegate)
 {
     table->setDataSource(dataSource);
@@ -16,7 +16,7 @@ void ReferenceList::prepareTable(TableView *table, TableViewDataSource *dataSour
     table->setOpaque(false);
 }
 
-void ReferenceList::push(ViewController *from, ViewController *next)
+void ListScreen::push(ViewController *from, ViewController *next)
 {
     if (NavigationController *navigation = from->navigationController())
         navigation->pushViewController(next, true);

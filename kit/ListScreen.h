@@ -5,11 +5,11 @@ class TableViewDataSource;
 class TableViewDelegate;
 class ViewController;
 
-// What the reference screens share around their lists: the table set-up and opening the next screen.
-class ReferenceList final
+// What the list screens share: the table set-up and opening the next screen.
+class ListScreen final
 {
 public:
-    ReferenceList() = delete;
+    ListScreen() = delete;
 
     // Rows from the controller, drawn over the tiled backdrop, no rules under the last row.
     static void prepareTable(TableView *table, TableViewDataSource *dataSource, TableViewDelegate *delegate);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/ui/TextView.h"
+
+// A text view whose text always starts at its very edge: its content inset stays zero whatever it
+// is given.
+class BCZeroEdgeTextView final : public TextView
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(BCZeroEdgeTextView)
+
+public:
+    explicit BCZeroEdgeTextView(QWidget *parent = nullptr);
+    ~BCZeroEdgeTextView() override;
+
+    void setContentInset(const QMargins &inset) override;
+};
