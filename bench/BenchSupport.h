@@ -8,17 +8,22 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
+
 // What the list benchmarks share: the offscreen application around Google Benchmark, and one
 // scroll step down a table.
 namespace BenchSupport {
 
-inline int runWidgetBenchmarks(int argc, char **argv)
+// What the benchmarks set up for themselves goes in the tear-down, while the application still runs.
+inline int runWidgetBenchmarks(int argc, char **argv, const std::function<void()> &tearDown = {})
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (tearDown)
+        tearDown();
     return 0;
 }
 

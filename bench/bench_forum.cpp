@@ -106,10 +106,14 @@ struct Forum
     }
 };
 
+// Made on first use; gone before the application.
+std::unique_ptr<Forum> shared;
+
 Forum &forum()
 {
-    static Forum shared;
-    return shared;
+    if (!shared)
+        shared = std::make_unique<Forum>();
+    return *shared;
 }
 
 PWMessagesViewController *messages()
@@ -199,5 +203,5 @@ BENCHMARK(BM_ThreadsScrollStepAndDraw)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    return BenchSupport::runWidgetBenchmarks(argc, argv);
+    return BenchSupport::runWidgetBenchmarks(argc, argv, [] { shared.reset(); });
 }
