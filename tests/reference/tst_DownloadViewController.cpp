@@ -8,6 +8,7 @@
 #include "platform/ui/ProgressOverlay.h"
 #include "platform/ui/Window.h"
 #include "reference/DownloadViewController.h"
+#include "tests/support/FolderSnapshot.h"
 #include "tests/support/RawHttpServer.h"
 #include "tests/support/ReferenceTestSupport.h"
 #include "tests/support/RequestStackTestSupport.h"
@@ -148,19 +149,6 @@ Bundle sampleBundle(const QString &language)
     return bundle;
 }
 
-Files filesIn(const QString &folder)
-{
-    Files found;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        found.insert(QDir(folder).relativeFilePath(path), file.readAll());
-    }
-    return found;
-}
-
 // Every file under the folder whose name holds the text.
 QStringList filesNamed(const QString &folder, const QString &text)
 {
@@ -297,7 +285,7 @@ private:
     // The files of the sync are in the output, byte for byte, and nothing else is.
     void verifyMirrored(const QStringList &names)
     {
-        const Files written = filesIn(output());
+        const Files written = FolderSnapshot::of(output());
         QStringList expected = names;
         expected.sort();
         QCOMPARE(written.keys(), expected);
@@ -599,8 +587,8 @@ private slots:
             QVERIFY2(!QFile::exists(output() + u'/' + name), qPrintable(name));
         QVERIFY(filesNamed(m_env->root(), "evil").isEmpty());
         // What was fetched is as the service holds it.
-        const Files served = filesIn(m_fixtures);
-        const Files written = filesIn(output());
+        const Files served = FolderSnapshot::of(m_fixtures);
+        const Files written = FolderSnapshot::of(output());
         for (auto it = written.begin(); it != written.end(); ++it)
             QVERIFY2(it.value() == served.value(it.key()), qPrintable(it.key()));
 
@@ -661,10 +649,10 @@ private slots:
         QVERIFY(QFile::exists(output() + "/base.dat"));
         // The first sync starts from an empty folder; later ones on the same screen only add.
         runSync(Sync::Legacy);
-        QVERIFY(!filesIn(output()).contains("base.dat"));
+        QVERIFY(!FolderSnapshot::of(output()).contains("base.dat"));
         runSync(Sync::Creatures);
-        QVERIFY(filesIn(output()).contains("mobs.dat"));
-        QVERIFY(filesIn(output()).contains("mob_types.dat"));
+        QVERIFY(FolderSnapshot::of(output()).contains("mobs.dat"));
+        QVERIFY(FolderSnapshot::of(output()).contains("mob_types.dat"));
     }
 
     void destroyedMidSyncHearsNothing_data()
@@ -694,7 +682,7 @@ private slots:
             server.releaseOne();
         }
         QTRY_VERIFY(server.heldCount() > 0);
-        const Files before = filesIn(output());
+        const Files before = FolderSnapshot::of(output());
         const int logLines = int(m_log.size());
         const int received = server.receivedCount();
         delete m_navigation;
@@ -702,7 +690,7 @@ private slots:
         server.releaseAll();
         QTRY_COMPARE(server.heldCount(), 0);
         QCoreApplication::processEvents();
-        QCOMPARE(filesIn(output()), before);
+        QCOMPARE(FolderSnapshot::of(output()), before);
         QCOMPARE(server.receivedCount(), received);
         for (const QString &line : m_log.mid(logLines))
             QVERIFY2(!line.contains("FAILED") && !line.startsWith("Will"), qPrintable(line));
