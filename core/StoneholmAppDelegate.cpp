@@ -2,6 +2,7 @@
 
 #include "core/AboutViewController.h"
 #include "core/IntegrityFaultViewController.h"
+#include "core/TabStack.h"
 #include "core/VisualBroadcastViewController.h"
 #include "kit/Edition.h"
 #include "kit/FileSystemHelper.h"
@@ -13,7 +14,6 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/AlertView.h"
-#include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/TabBarItem.h"
@@ -26,7 +26,6 @@
 namespace {
 const QString runCountKey = QStringLiteral("AppRuncount");
 const QString updateBroadcastName = QStringLiteral("UpdateBroadcast");
-const QColor tabTint(46, 33, 29);
 
 // The delegate owns what its setters are given: a new screen replaces (and destroys) the old one.
 template <class Controller>
@@ -159,11 +158,7 @@ void StoneholmAppDelegate::setupTabs()
     m_categoriesViewController = nullptr;
 
     auto stack = [](ViewController *root, const QString &title, const QString &image) {
-        auto *navigation = new NavigationController(root);
-        navigation->tabBarItem()->setTitle(PWLingusticsManager::translated(title));
-        navigation->tabBarItem()->setImage(UIImage_Helper::imageNamed(image));
-        navigation->navigationBar()->setTintColor(tabTint);
-        return navigation;
+        return TabStack::make(root, PWLingusticsManager::translated(title), image);
     };
 
     auto *categories = new CategoriesViewController;

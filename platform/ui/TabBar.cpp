@@ -119,9 +119,14 @@ void TabBar::drawItem(QPainter &painter, int index, TabBarItem *item)
     if (!item->image().isNull())
         painter.drawImage(glyphOrigin, tinted(item->image(), glyphSize, selected));
 
-    painter.setFont(Font::boldSystemFontOfSize(10));
     painter.setPen(selected ? QColor(255, 255, 255) : QColor(160, 156, 150));
     const QRect titleBox(box.left() + 1, box.bottom() - 14, box.width() - 2, 13);
+    // A long title shrinks a little before it is cut short (five tabs leave 64 points each).
+    for (qreal size = 10; size >= 8; size -= 0.5) {
+        painter.setFont(Font::boldSystemFontOfSize(size));
+        if (QFontMetrics(painter.font()).horizontalAdvance(item->title()) <= titleBox.width())
+            break;
+    }
     painter.drawText(
         titleBox, Qt::AlignHCenter | Qt::AlignBottom,
         QFontMetrics(painter.font()).elidedText(item->title(), Qt::ElideRight, titleBox.width()));

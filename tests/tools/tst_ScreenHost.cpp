@@ -39,7 +39,13 @@ private slots:
         QVERIFY(host->didFinishLaunchingWithOptions(nullptr, {}));
         QVERIFY(QTest::qWaitForWindowExposed(host->window()));
         QVERIFY(host->rootViewController());
-        QCOMPARE(host->navigationController()->topViewController(), host->rootViewController());
+        // A root of its own fills the window bare; every other screen is the root of a stack.
+        const ScreenRegistry::Entry *entry = ScreenRegistry::entry(name);
+        if (!entry || entry->inNavigationStack)
+            QCOMPARE(host->navigationController()->topViewController(), host->rootViewController());
+        else
+            QVERIFY(!host->navigationController() &&
+                    host->rootViewController()->view()->parentWidget() == host->window());
         if (!name.isEmpty())
             QCOMPARE(QString::fromLatin1(host->rootViewController()->metaObject()->className()), name);
         QVERIFY(host->rootViewController()->isAppeared());

@@ -1,5 +1,6 @@
 #include "tools/demo-services/DemoServices.h"
 
+#include "tools/demo-services/AnnouncementService.h"
 #include "tools/demo-services/ForumService.h"
 #include "tools/demo-services/IdeasService.h"
 #include "tools/demo-services/NewsService.h"
@@ -89,6 +90,7 @@ QVariantMap DemoServices::settings() const
         {"DevelopmentSitePrefix", QStringLiteral("http://localhost:%1/dev/").arg(m_port)},
         {"StatusServiceURL", base + "/broadcasts/" + m_broadcastScenario + "/"},
         {"ReferenceDataBaseURL", base + ReferenceDataService::Prefix},
+        {"AnnouncementBaseURL", base + AnnouncementService::Prefix},
         {"ReferenceDataUsername", ReferenceDataService::DemoUsername},
         {"ReferenceDataPassword", ReferenceDataService::DemoPassword},
         {"ServerDirectoryBaseURL", base},
@@ -129,6 +131,7 @@ void DemoServices::installRoutes()
     NewsService::install(*this);
     StatusService::install(*this);
     ReferenceDataService::install(*this);
+    AnnouncementService::install(*this);
     ServerDirectoryService::install(*this);
     SkinService::install(*this);
     IdeasService::install(*this);

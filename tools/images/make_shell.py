@@ -72,6 +72,30 @@ def bullhorn():
     return c
 
 
+def hammer():
+    """A mallet leaning to the right: the handle, and the head across its top end."""
+    c = Canvas(30, 30)
+    c.line(7, 27, 18.5, 13, 3.2, WHITE)
+    # Across the handle: along (0.77, 0.63), centred a little beyond its end.
+    cx, cy, ux, uy = 20, 11.2, 0.77, 0.63
+    c.line(cx - ux * 8, cy - uy * 8, cx + ux * 8, cy + uy * 8, 7.5, WHITE)
+    c.line(cx - ux * 9.5, cy - uy * 9.5, cx - ux * 7.5, cy - uy * 7.5, 5, WHITE)
+    return c
+
+
+def group():
+    """Three heads and shoulders, the middle one in front."""
+    c = Canvas(30, 30)
+    for cx, top in ((8, 9), (22, 9)):
+        c.circle(cx, top, 3.6, WHITE)
+        c.rounded_rect(cx - 6, top + 5, cx + 6, top + 15, 4.5, WHITE)
+    erase_circle(c, 15, 11, 5.6)
+    erase(c, lambda x, y: 7.5 <= x <= 22.5 and 16 <= y <= 28, (7.5, 16, 22.5, 28))
+    c.circle(15, 11, 4.4, WHITE)
+    c.rounded_rect(8.5, 17, 21.5, 28, 5.5, WHITE)
+    return c
+
+
 def earth_tile(size, seed, base, spread, cell):
     """Blocks of packed earth in a few close shades, with a faint darker seam on their edges."""
     rng = random.Random(seed)
@@ -130,6 +154,8 @@ def main():
         'gloomertab.png': gloomer(),
         '85-trophy.png': trophy(),
         '124-bullhorn.png': bullhorn(),
+        '181-hammer.png': hammer(),
+        '112-group.png': group(),
         'slbbg.png': earth_tile(64, 3, hex_colour('30241d'), 0.08, 8),
         'big_gloomer.png': fault_tile(),
         'Check.png': check(),

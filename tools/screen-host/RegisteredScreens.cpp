@@ -1,6 +1,8 @@
 // Every screen the screen host can open: one include and one line in the table per screen. Use
 // SLB_SCREEN(Class) for a screen made by its plain constructor, or {"Name", factory} for one that needs
-// more. tst_ScreenHost opens every screen listed here.
+// more ({"Name", factory, false, opened} for a root of its own, shown bare, with what runs as it opens).
+// tst_ScreenHost opens every screen listed here.
+#include "core/StoneholmViewController.h"
 #include "forum/PWTopicsViewController.h"
 #include "reference/DownloadViewController.h"
 #include "reference/MenuViewController.h"
@@ -26,6 +28,10 @@ const QList<ScreenRegistry::Entry> &ScreenRegistry::entries()
         SLB_SCREEN(SkinTest),
         SLB_SCREEN(ToolsViewController),
         SLB_SCREEN(PWTopicsViewController),
+        // The earlier five-tab root, bare, with its announcement check as it opens.
+        {QStringLiteral("StoneholmViewController"),
+         []() -> ViewController * { return new StoneholmViewController; }, false,
+         [](ViewController *root) { static_cast<StoneholmViewController *>(root)->checkForUpdate(); }},
     };
     return screens;
 }

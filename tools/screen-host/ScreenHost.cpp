@@ -16,25 +16,34 @@ const QColor stackTint(46, 33, 29);
 
 std::unique_ptr<ScreenHost> ScreenHost::create(const QString &screenName)
 {
-    ViewController *root = screenName.isEmpty() ? new ViewController : ScreenRegistry::create(screenName);
-    if (!root)
+    if (screenName.isEmpty())
+        return std::unique_ptr<ScreenHost>(new ScreenHost(new ViewController, true, {}));
+    const ScreenRegistry::Entry *entry = ScreenRegistry::entry(screenName);
+    if (!entry)
         return nullptr;
-    return std::unique_ptr<ScreenHost>(new ScreenHost(root));
+    return std::unique_ptr<ScreenHost>(
+        new ScreenHost(entry->create(), entry->inNavigationStack, entry->opened));
 }
 
-ScreenHost::ScreenHost(ViewController *root)
-    : m_window(std::make_unique<Window>()), m_rootViewController(root)
+ScreenHost::ScreenHost(ViewController *root, bool inNavigationStack,
+                       std::function<void(ViewController *)> opened)
+    : m_window(std::make_unique<Window>()), m_rootViewController(root), m_opened(std::move(opened))
 {
     m_window->setWindowTitle(
         BundleInfo::objectForInfoDictionaryKey(QStringLiteral("CFBundleDisplayName")).toString());
-    m_navigationController = new NavigationController(root, this);
-    m_navigationController->navigationBar()->setTintColor(stackTint);
+    if (inNavigationStack) {
+        m_navigationController = new NavigationController(root, this);
+        m_navigationController->navigationBar()->setTintColor(stackTint);
+    } else {
+        root->setParent(this);
+    }
 }
 
 ScreenHost::~ScreenHost()
 {
     delete m_setupViewController;
     delete m_navigationController;
+    delete m_rootViewController;
     m_window.reset();
 }
 
@@ -48,12 +57,14 @@ bool ScreenHost::didFinishLaunchingWithOptions(Application *, const QVariantMap 
     m_setupViewController = new SetupViewController(this);
     m_setupViewController->setDelegate(this);
     QWidget *setup = m_setupViewController->view();
-    QWidget *stack = m_navigationController->view();
+    QWidget *stack = m_navigationController ? m_navigationController->view() : m_rootViewController->view();
     stack->setGeometry(m_window->bounds());
     m_window->addSubview(stack);
     setup->setGeometry(m_window->bounds());
     m_window->addSubview(setup);
     m_window->makeKeyAndVisible();
+    if (m_opened)
+        m_opened(m_rootViewController);
     return true;
 }
 

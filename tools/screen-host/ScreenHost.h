@@ -8,13 +8,15 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class Window;
 
 // Opens one registered screen (or, for the empty name, an empty screen) as the root of a navigation
-// stack in the phone window, for screens that nothing in the app opens. The setup screen runs first
-// above it, unpacking the content patches, and goes away once it has faded.
+// stack in the phone window, or bare when it is a root of its own, for screens that nothing in the
+// app opens. The setup screen runs first above it, unpacking the content patches, and goes away once
+// it has faded.
 class ScreenHost final : public QObject, public ApplicationDelegate, public SetupViewControllerDelegate
 {
     Q_OBJECT
@@ -26,6 +28,7 @@ public:
     ~ScreenHost() override;
 
     Window *window() const { return m_window.get(); }
+    // Null for a screen shown bare.
     NavigationController *navigationController() const { return m_navigationController; }
     ViewController *rootViewController() const { return m_rootViewController; }
     // Null once it has finished.
@@ -35,10 +38,11 @@ public:
     void setupViewControllerDelegateDidFinish(SetupViewController *setup) override;
 
 private:
-    explicit ScreenHost(ViewController *root);
+    ScreenHost(ViewController *root, bool inNavigationStack, std::function<void(ViewController *)> opened);
 
     std::unique_ptr<Window> m_window;
     QPointer<NavigationController> m_navigationController;
     QPointer<ViewController> m_rootViewController;
     QPointer<SetupViewController> m_setupViewController;
+    std::function<void(ViewController *)> m_opened;
 };

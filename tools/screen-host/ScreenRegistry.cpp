@@ -8,11 +8,17 @@ QStringList ScreenRegistry::names()
     return names;
 }
 
-ViewController *ScreenRegistry::create(const QString &name)
+const ScreenRegistry::Entry *ScreenRegistry::entry(const QString &name)
 {
     for (const Entry &entry : entries()) {
         if (entry.name == name)
-            return entry.create();
+            return &entry;
     }
     return nullptr;
+}
+
+ViewController *ScreenRegistry::create(const QString &name)
+{
+    const Entry *found = entry(name);
+    return found ? found->create() : nullptr;
 }

@@ -19,10 +19,16 @@ public:
     {
         QString name;
         std::function<ViewController *()> create;
+        // False for a screen that is a root of its own (a tab bar): it fills the window bare.
+        bool inNavigationStack = true;
+        // Run once the window shows, for what the app would do when it opens the screen.
+        std::function<void(ViewController *)> opened = {};
     };
 
     static const QList<Entry> &entries();
     static QStringList names();
+    // Null for a name nobody registered.
+    static const Entry *entry(const QString &name);
     // A new screen (the caller owns it), or null for a name nobody registered.
     static ViewController *create(const QString &name);
 };

@@ -1,0 +1,15 @@
+#include "core/TabStack.h"
+
+#include "kit/UIImage_Helper.h"
+#include "platform/ui/NavigationBar.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TabBarItem.h"
+
+NavigationController *TabStack::make(ViewController *root, const QString &title, const QString &image)
+{
+    auto *navigation = new NavigationController(root);
+    navigation->tabBarItem()->setTitle(title);
+    navigation->tabBarItem()->setImage(UIImage_Helper::imageNamed(image));
+    navigation->navigationBar()->setTintColor(tint());
+    return navigation;
+}
