@@ -155,6 +155,9 @@ void VisualBroadcastViewController::broadcastReplied(HttpRequest *request)
     if (FileSystemHelper::fileExistsAtPath(m_advertImageFilename)) {
         QMetaObject::invokeMethod(this, &VisualBroadcastViewController::showAdvert, Qt::QueuedConnection);
         post(checkTextBroadcastName);
+    } else if (!ServiceLink::isWebAddress(QUrl(imageURL))) {
+        // The reply may name a local file or another scheme: nothing is read, as if no picture came.
+        post(checkTextBroadcastName);
     } else {
         auto *download = ownedRequest(new HttpRequest(QUrl(imageURL)), this, QStringLiteral("2"));
         QVariantMap info = download->userInfo();

@@ -1,5 +1,6 @@
 #include "kit/RemoteImageMarkup.h"
 
+#include "kit/ServiceLink.h"
 #include "platform/foundation/Paths.h"
 
 #include <QDir>
@@ -83,8 +84,7 @@ RemoteImageMarkup RemoteImageMarkup::rewrite(const QString &html, const std::fun
 
 bool RemoteImageMarkup::isRemote(const QUrl &url)
 {
-    const QString scheme = url.scheme();
-    return (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
+    return ServiceLink::isWebAddress(url);
 }
 
 bool RemoteImageMarkup::isResourceFile(const QUrl &url)

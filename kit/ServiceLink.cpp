@@ -9,6 +9,12 @@ bool ServiceLink::isAllowed(const QUrl &url)
                              scheme == QLatin1String("mailto"));
 }
 
+bool ServiceLink::isWebAddress(const QUrl &url)
+{
+    const QString scheme = url.scheme();
+    return (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
+}
+
 bool ServiceLink::open(const QString &text)
 {
     const QUrl url(text);

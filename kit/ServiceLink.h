@@ -12,6 +12,8 @@ public:
 
     // http, https or mailto.
     static bool isAllowed(const QUrl &url);
+    // http or https with a host: an address worth fetching, never a local file or another scheme.
+    static bool isWebAddress(const QUrl &url);
     // Opens the address when it is allowed and the platform can open it; false when nothing opened.
     static bool open(const QString &text);
 };

@@ -182,6 +182,20 @@ private slots:
         QCOMPARE(defaults.objectForKey("will_cancel_text_bc"), QVariant(true));
     }
 
+    // The service names a picture on the web; a local file or another scheme is never read.
+    void onlyWebPicturesAreFetched()
+    {
+        const QString local = m_env->documents() + "/local.png";
+        QFile picture(TestEnvironment::sourceResources() + "/../tools/demo-services/pictures/lantern.png");
+        QVERIFY(picture.open(QIODevice::ReadOnly));
+        QVERIFY(TestEnvironment::writeFile(local, picture.readAll()));
+        m_custom = {{"will_show", true}, {"image_url", QUrl::fromLocalFile(local).toString()}};
+        askCustom();
+        QCOMPARE(m_heard, (QStringList{"check_text_broadcast", "show_santa"}));
+        QVERIFY(!m_controller->advertImage());
+        QVERIFY(QDir(m_env->documents() + "/vbc").isEmpty());
+    }
+
     void deadServiceOrPictureStartsNoTextCheck()
     {
         BundleInfo::setOverride("StatusServiceURL",
