@@ -16,7 +16,7 @@
 #include "platform/ui/Window.h"
 #include "reference/CategoriesViewController.h"
 #include "reference/MenuViewController.h"
-#include "tests/support/RequestStackTestSupport.h"
+#include "tests/support/DemoStage.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/WebTestSupport.h"
 #include "tools/demo-services/AnnouncementService.h"
@@ -50,29 +50,27 @@ class tst_StoneholmViewController : public QObject
     Q_OBJECT
 
 private:
-    TestEnvironment *m_env = nullptr;
-    DemoServices *m_services = nullptr;
-    Window *m_window = nullptr;
+    std::unique_ptr<DemoStage> m_stage;
     QPointer<StoneholmViewController> m_root;
-    QStringList m_log;
 
     void openRoot()
     {
-        m_root = new StoneholmViewController(m_window);
-        m_root->view()->setGeometry(m_window->bounds());
-        m_window->addSubview(m_root->view());
-        m_window->makeKeyAndVisible();
+        m_root = new StoneholmViewController(&m_stage->window);
+        m_root->view()->setGeometry(m_stage->window.bounds());
+        m_stage->window.addSubview(m_root->view());
+        m_stage->window.makeKeyAndVisible();
     }
 
     // Sends the check with the stand-in answering as given, and waits for the reply to be handled.
     void check(const Reply &reply)
     {
-        AnnouncementService *service = AnnouncementService::of(*m_services);
+        AnnouncementService *service = AnnouncementService::of(m_stage->services);
         service->setAnnouncement(reply.announcement);
         service->setReply(reply.status, reply.body);
-        const int handled = int(m_log.filter(QRegularExpression("^Result = ")).size());
+        const int handled = int(m_stage->log.filter(QRegularExpression("^Result = ")).size());
         m_root->checkForUpdate();
-        QTRY_COMPARE_WITH_TIMEOUT(m_log.filter(QRegularExpression("^Result = ")).size(), handled + 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_stage->log.filter(QRegularExpression("^Result = ")).size(), handled + 1,
+                                  20000);
     }
 
     static void dismissAlerts()
@@ -84,35 +82,24 @@ private:
 
     QString cacheText() const
     {
-        QFile file(m_env->documents() + "/AnnouncementCache.txt");
+        QFile file(m_stage->environment.documents() + "/AnnouncementCache.txt");
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
 
 private slots:
     void init()
     {
-        m_env = new TestEnvironment;
-        m_services = new DemoServices;
-        QVERIFY(m_services->listen(0));
-        TestEnvironment::overrideSettings(m_services->settings());
-        RequestStackTestSupport::quieten();
-        m_window = new Window;
+        m_stage = std::make_unique<DemoStage>();
+        QVERIFY(m_stage->isListening());
         Application::sharedApplication().setRecordsOpenedURLs(true);
         Application::sharedApplication().clearOpenedURLs();
-        m_log.clear();
-        Log::setSink([this](const QString &line) { m_log.append(line); });
     }
 
     void cleanup()
     {
         dismissAlerts();
         delete m_root;
-        RequestStackTestSupport::drain();
-        QTRY_COMPARE(RequestStackTestSupport::runningProbes(), 0);
-        Log::setSink({});
-        delete m_window;
-        delete m_services;
-        delete m_env;
+        m_stage.reset();
     }
 
     void fiveTabs_data()
@@ -180,7 +167,7 @@ private slots:
         openRoot();
         QVERIFY(m_root->lastMessage().isNull());
         delete m_root;
-        TestEnvironment::writeFile(m_env->documents() + "/message.txt", "Welcome back, smith!");
+        TestEnvironment::writeFile(m_stage->environment.documents() + "/message.txt", "Welcome back, smith!");
         openRoot();
         QCOMPARE(m_root->lastMessage(), "Welcome back, smith!");
     }
@@ -190,7 +177,7 @@ private slots:
         BundleInfo::setOverride("CFBundleVersion", "1.0 beta&x=1");
         openRoot();
         check({});
-        const QList<DemoServices::ReceivedRequest> seen = m_services->requestsTo("/announce/patch/");
+        const QList<DemoServices::ReceivedRequest> seen = m_stage->services.requestsTo("/announce/patch/");
         QCOMPARE(seen.size(), 1);
         // Each value encoded: the "&" and "=" in the version stay inside it.
         const QUrlQuery query(seen.first().query);
@@ -266,7 +253,7 @@ private slots:
             QCOMPARE(alert->title(), shown.value("announcement_title").toString());
             QCOMPARE(alert->message(), shown.value("announcement_message").toString());
         }
-        QCOMPARE(m_log.contains("Error - can not parse string..."), parseError);
+        QCOMPARE(m_stage->log.contains("Error - can not parse string..."), parseError);
         dismissAlerts();
         check(second);
         QCOMPARE(AlertView::visibleAlerts().size(), secondAlerts);
@@ -352,23 +339,23 @@ private slots:
     void listedPatchesAreLookedUp()
     {
         PropertyList::writeFile(QVariantList{"patch_001.zip", "lanterns_01.zip"},
-                                m_env->documents() + "/PatchHistory.txt");
+                                m_stage->environment.documents() + "/PatchHistory.txt");
         openRoot();
         Reply reply{announcement("Lantern Week", "Hang a lantern.", "", "", 0)};
         reply.announcement.insert("patches", QVariantList{"lanterns_01.zip", 7, "forges_02.zip"});
         check(reply);
-        QVERIFY(m_log.contains("Patch lanterns_01.zip applied: YES"));
-        QVERIFY(m_log.contains("Patch forges_02.zip applied: NO"));
-        QCOMPARE(m_log.filter(QRegularExpression("^Patch .* applied")).size(), 2);
+        QVERIFY(m_stage->log.contains("Patch lanterns_01.zip applied: YES"));
+        QVERIFY(m_stage->log.contains("Patch forges_02.zip applied: NO"));
+        QCOMPARE(m_stage->log.filter(QRegularExpression("^Patch .* applied")).size(), 2);
 
         reply.announcement.insert("patches", "lanterns_01.zip");
         check(reply);
-        QCOMPARE(m_log.filter(QRegularExpression("^Patch .* applied")).size(), 2);
+        QCOMPARE(m_stage->log.filter(QRegularExpression("^Patch .* applied")).size(), 2);
     }
 
     void unwritableCacheShowsAgain()
     {
-        QDir().mkpath(m_env->documents() + "/AnnouncementCache.txt");
+        QDir().mkpath(m_stage->environment.documents() + "/AnnouncementCache.txt");
         openRoot();
         const Reply lantern{announcement("Lantern Week", "Hang a lantern.", "", "", 1)};
         check(lantern);
@@ -386,7 +373,7 @@ private slots:
         openRoot();
         m_root->showHud(QStringLiteral("Checking"));
         m_root->checkForUpdate();
-        QTRY_VERIFY_WITH_TIMEOUT(m_log.filter(QRegularExpression("^Failed ")).size() == 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_stage->log.filter(QRegularExpression("^Failed ")).size() == 1, 20000);
         QVERIFY(!m_root->hud()->isShowing());
         QVERIFY(AlertView::visibleAlerts().isEmpty());
         QVERIFY(m_root->patchInfo().isEmpty());
@@ -400,7 +387,7 @@ private slots:
         QCoreApplication::processEvents();
         const QString folder = TestEnvironment::buildDirectory() + "/screenshots";
         QDir().mkpath(folder);
-        QVERIFY(m_window->grab().save(folder + "/earlier_root.png"));
+        QVERIFY(m_stage->window.grab().save(folder + "/earlier_root.png"));
 
         // The way into the forum: the Community tab lists the demo forum's topics.
         dismissAlerts();
@@ -412,7 +399,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!topics->sortedTopics().isEmpty(), 20000);
         QTRY_VERIFY(!(topics->hud() && topics->hud()->isVisible()));
         QCoreApplication::processEvents();
-        QVERIFY(m_window->grab().save(folder + "/earlier_root_community.png"));
+        QVERIFY(m_stage->window.grab().save(folder + "/earlier_root_community.png"));
     }
 };
 

@@ -8,10 +8,10 @@
 #include "platform/ui/ProgressOverlay.h"
 #include "platform/ui/Window.h"
 #include "reference/DownloadViewController.h"
+#include "tests/support/DemoStage.h"
 #include "tests/support/FolderSnapshot.h"
 #include "tests/support/RawHttpServer.h"
 #include "tests/support/ReferenceTestSupport.h"
-#include "tests/support/RequestStackTestSupport.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TestPictures.h"
 #include "tools/demo-services/DemoServices.h"
@@ -200,39 +200,37 @@ class tst_DownloadViewController : public QObject
     Q_OBJECT
 
 private:
-    TestEnvironment *m_env = nullptr;
-    DemoServices *m_services = nullptr;
-    Window *m_window = nullptr;
+    std::unique_ptr<DemoStage> m_stage;
     QPointer<NavigationController> m_navigation;
     QPointer<DownloadViewController> m_screen;
     Bundle m_bundle;
     QString m_fixtures;
-    QStringList m_log;
 
     void useService(const QString &language = QStringLiteral("en"))
     {
         m_bundle = sampleBundle(language);
-        m_fixtures = m_env->root() + "/service/" + language;
+        m_fixtures = m_stage->environment.root() + "/service/" + language;
         m_bundle.write(m_fixtures);
-        ReferenceDataService::of(*m_services)->setBundleFolder(language, m_fixtures);
+        ReferenceDataService::of(m_stage->services)->setBundleFolder(language, m_fixtures);
         // The pictures come from the English folder whatever the language.
-        ReferenceDataService::of(*m_services)->setBundleFolder("en", m_env->root() + "/service/en");
+        ReferenceDataService::of(m_stage->services)
+            ->setBundleFolder("en", m_stage->environment.root() + "/service/en");
         if (language != QLatin1String("en"))
-            sampleBundle("en").write(m_env->root() + "/service/en");
+            sampleBundle("en").write(m_stage->environment.root() + "/service/en");
     }
 
     void openScreen()
     {
         m_screen = new DownloadViewController;
         m_screen->setTitle(QStringLiteral("Reference Sync"));
-        m_navigation = new NavigationController(m_screen, m_window);
-        m_navigation->view()->setGeometry(m_window->bounds());
-        m_window->addSubview(m_navigation->view());
-        m_window->makeKeyAndVisible();
+        m_navigation = new NavigationController(m_screen, &m_stage->window);
+        m_navigation->view()->setGeometry(m_stage->window.bounds());
+        m_stage->window.addSubview(m_navigation->view());
+        m_stage->window.makeKeyAndVisible();
         QVERIFY(m_screen->view());
     }
 
-    QString output() const { return m_env->documents() + "/Data.bundle"; }
+    QString output() const { return m_stage->environment.documents() + "/Data.bundle"; }
 
     QString hudLabel() const
     {
@@ -272,11 +270,13 @@ private:
             QTRY_COMPARE_WITH_TIMEOUT(hudLabel(), QStringLiteral("Download Complete"), 30000);
             break;
         case Sync::Creatures:
-            QTRY_VERIFY_WITH_TIMEOUT(m_log.contains("Finished downloading mob data") && queuesIdle(), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(m_stage->log.contains("Finished downloading mob data") && queuesIdle(),
+                                     30000);
             QTRY_COMPARE(hudLabel(), QStringLiteral("Mobs Images Complete"));
             break;
         case Sync::Legacy:
-            QTRY_VERIFY_WITH_TIMEOUT(m_log.contains("Starting to download: 0 mobs") && queuesIdle(), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(m_stage->log.contains("Starting to download: 0 mobs") && queuesIdle(),
+                                     30000);
             QCOMPARE(hudLabel(), QStringLiteral("Mobs Complete"));
             break;
         }
@@ -296,7 +296,7 @@ private:
     QStringList requestedPaths() const
     {
         QStringList paths;
-        for (const DemoServices::ReceivedRequest &request : m_services->requests())
+        for (const DemoServices::ReceivedRequest &request : m_stage->services.requests())
             if (request.path.startsWith(ReferenceDataService::Prefix))
                 paths.append(request.path.mid(int(qstrlen(ReferenceDataService::Prefix))));
         return paths;
@@ -304,7 +304,7 @@ private:
 
     void applyFault(Fault fault)
     {
-        ReferenceDataService *service = ReferenceDataService::of(*m_services);
+        ReferenceDataService *service = ReferenceDataService::of(m_stage->services);
         switch (fault) {
         case Fault::None:
             break;
@@ -377,27 +377,14 @@ private:
 private slots:
     void init()
     {
-        m_env = new TestEnvironment;
-        m_services = new DemoServices;
-        QVERIFY(m_services->listen(0));
-        TestEnvironment::overrideSettings(m_services->settings());
-        RequestStackTestSupport::quieten();
-        m_window = new Window;
-        m_log.clear();
-        Log::setSink([this](const QString &line) { m_log.append(line); });
+        m_stage = std::make_unique<DemoStage>();
+        QVERIFY(m_stage->isListening());
     }
 
     void cleanup()
     {
         delete m_navigation;
-        RequestStackTestSupport::drain();
-        QTRY_COMPARE(RequestStackTestSupport::runningProbes(), 0);
-        Log::setSink({});
-        for (AlertView *alert : AlertView::visibleAlerts())
-            alert->dismissWithClickedButtonIndex(0, false);
-        delete m_window;
-        delete m_services;
-        delete m_env;
+        m_stage.reset();
     }
 
     void syncsMirrorTheService_data()
@@ -431,10 +418,10 @@ private slots:
         QVERIFY(m_screen->failed().isEmpty());
         QVERIFY(m_screen->errorLog().isNull());
         QVERIFY(AlertView::visibleAlerts().isEmpty());
-        QVERIFY(!QFile::exists(m_env->documents() + "/sync_error.txt"));
+        QVERIFY(!QFile::exists(m_stage->environment.documents() + "/sync_error.txt"));
 
         const QByteArray authorization = "Basic " + QByteArray("archivist:ember-basalt-42").toBase64();
-        for (const DemoServices::ReceivedRequest &request : m_services->requests()) {
+        for (const DemoServices::ReceivedRequest &request : m_stage->services.requests()) {
             if (!request.path.startsWith(ReferenceDataService::Prefix))
                 continue;
             const bool tagged = isTaggedPath(request.path);
@@ -490,9 +477,9 @@ private slots:
         QCOMPARE(m_screen->items().size(), 2);
         QCOMPARE(m_screen->categories().size(), 2);
         m_screen->reportPressed();
-        QCOMPARE(m_log.last(), "REPORT: " + QString("Will download: ").repeated(4));
-        QVERIFY(m_log.contains("\n------------------------------------------------FAILED REQUESTS:"
-                               "------------------------------------------------"));
+        QCOMPARE(m_stage->log.last(), "REPORT: " + QString("Will download: ").repeated(4));
+        QVERIFY(m_stage->log.contains("\n------------------------------------------------FAILED REQUESTS:"
+                                      "------------------------------------------------"));
     }
 
     void badRepliesAreFailures_data()
@@ -585,7 +572,7 @@ private slots:
 
         for (const QString &name : absentFiles)
             QVERIFY2(!QFile::exists(output() + u'/' + name), qPrintable(name));
-        QVERIFY(filesNamed(m_env->root(), "evil").isEmpty());
+        QVERIFY(filesNamed(m_stage->environment.root(), "evil").isEmpty());
         // What was fetched is as the service holds it.
         const Files served = FolderSnapshot::of(m_fixtures);
         const Files written = FolderSnapshot::of(output());
@@ -597,9 +584,9 @@ private slots:
         for (const QString &url : failedUrls)
             errorLog += (errorLog.isEmpty() ? "Failed: " : "\nFailed: ") + url;
         for (const QString &url : failedUrls)
-            QVERIFY(m_log.contains(QStringLiteral("---===>>> FAILED SO FAR: %1 (%2)")
-                                       .arg(failedUrls.indexOf(url) + 1)
-                                       .arg(url)));
+            QVERIFY(m_stage->log.contains(QStringLiteral("---===>>> FAILED SO FAR: %1 (%2)")
+                                              .arg(failedUrls.indexOf(url) + 1)
+                                              .arg(url)));
         if (completes && sync == Sync::Items && !failedUrls.isEmpty()) {
             QVERIFY(m_screen->errorLog().isNull());
             QCOMPARE(AlertView::visibleAlerts().size(), 1);
@@ -607,13 +594,13 @@ private slots:
             QCOMPARE(alert->title(), "Some sync errors occured (see sync_error.txt).");
             QCOMPARE(alert->message(), errorLog);
             QCOMPARE(alert->buttonTitles(), QStringList{"Dismiss"});
-            QFile report(m_env->documents() + "/sync_error.txt");
+            QFile report(m_stage->environment.documents() + "/sync_error.txt");
             QVERIFY(report.open(QIODevice::ReadOnly));
             QCOMPARE(QString::fromUtf8(report.readAll()), errorLog);
         } else {
             QCOMPARE(m_screen->errorLog(), failedUrls.isEmpty() ? QString() : errorLog);
             QVERIFY(AlertView::visibleAlerts().isEmpty());
-            QVERIFY(!QFile::exists(m_env->documents() + "/sync_error.txt"));
+            QVERIFY(!QFile::exists(m_stage->environment.documents() + "/sync_error.txt"));
         }
     }
 
@@ -621,20 +608,20 @@ private slots:
     {
         useService();
         QFile::remove(m_fixtures + "/glow-cap.gif");
-        BundleInfo::setOverride("ReferenceDataBaseURL",
-                                m_services->baseUrl().toString().replace("http://", "http://spy:secret@") +
-                                    "/refdata");
+        BundleInfo::setOverride(
+            "ReferenceDataBaseURL",
+            m_stage->services.baseUrl().toString().replace("http://", "http://spy:secret@") + "/refdata");
         openScreen();
         runSync(Sync::Items);
         QCOMPARE(m_screen->failed().size(), 1);
         QCOMPARE(m_screen->failed().first(),
-                 m_services->baseUrl().toString() + "/refdata/img/uploads/glow-cap.gif");
-        QVERIFY(!m_log.join('\n').contains("secret"));
-        QFile report(m_env->documents() + "/sync_error.txt");
+                 m_stage->services.baseUrl().toString() + "/refdata/img/uploads/glow-cap.gif");
+        QVERIFY(!m_stage->log.join('\n').contains("secret"));
+        QFile report(m_stage->environment.documents() + "/sync_error.txt");
         QVERIFY(report.open(QIODevice::ReadOnly));
         QVERIFY(!report.readAll().contains("secret"));
-        QVERIFY(!m_log.join('\n').contains("ember-basalt-42"));
-        for (const DemoServices::ReceivedRequest &request : m_services->requests())
+        QVERIFY(!m_stage->log.join('\n').contains("ember-basalt-42"));
+        for (const DemoServices::ReceivedRequest &request : m_stage->services.requests())
             if (!isTaggedPath(request.path))
                 QVERIFY2(request.header("Authorization").isEmpty(), qPrintable(request.path));
     }
@@ -683,7 +670,7 @@ private slots:
         }
         QTRY_VERIFY(server.heldCount() > 0);
         const Files before = FolderSnapshot::of(output());
-        const int logLines = int(m_log.size());
+        const int logLines = int(m_stage->log.size());
         const int received = server.receivedCount();
         delete m_navigation;
         QVERIFY(!m_screen);
@@ -692,7 +679,7 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(FolderSnapshot::of(output()), before);
         QCOMPARE(server.receivedCount(), received);
-        for (const QString &line : m_log.mid(logLines))
+        for (const QString &line : m_stage->log.mid(logLines))
             QVERIFY2(!line.contains("FAILED") && !line.startsWith("Will"), qPrintable(line));
         QVERIFY(AlertView::visibleAlerts().isEmpty());
     }
@@ -717,11 +704,11 @@ private slots:
     {
         QFETCH(QByteArray, csv);
         QFETCH(QVariantMap, expected);
-        const QString resources = m_env->useEmptyResources();
+        const QString resources = m_stage->environment.useEmptyResources();
         TestEnvironment::writeFile(resources + "/trans_raw.csv", csv);
         openScreen();
         m_screen->crunchCsvPressed();
-        const QString target = m_env->documents() + "/trans_crunch.plist";
+        const QString target = m_stage->environment.documents() + "/trans_crunch.plist";
         QCOMPARE(PropertyList::readFile(target).toMap(), expected);
         QCOMPARE(hudLabel(), QStringLiteral("Crunched!"));
         QCOMPARE(AlertView::visibleAlerts().size(), 1);
@@ -731,7 +718,7 @@ private slots:
 
     void crunchWithoutTheListStops()
     {
-        m_env->useEmptyResources();
+        m_stage->environment.useEmptyResources();
         openScreen();
         m_screen->crunchCsvPressed();
         QCOMPARE(AlertView::visibleAlerts().size(), 1);
@@ -739,7 +726,7 @@ private slots:
         QCOMPARE(alert->title(), "Missing");
         QCOMPARE(alert->message(), "trans_raw.csv is missing, can not continue!");
         QCOMPARE(alert->buttonTitles(), QStringList{"Dismiss"});
-        QVERIFY(!QFile::exists(m_env->documents() + "/trans_crunch.plist"));
+        QVERIFY(!QFile::exists(m_stage->environment.documents() + "/trans_crunch.plist"));
     }
 
     void screenshot()
@@ -748,13 +735,13 @@ private slots:
         QCoreApplication::processEvents();
         const QString folder = TestEnvironment::buildDirectory() + "/screenshots";
         QDir().mkpath(folder);
-        QVERIFY(m_window->grab().save(folder + "/download_view.png"));
+        QVERIFY(m_stage->window.grab().save(folder + "/download_view.png"));
 
         // The item records stage, as one record has just been saved.
         m_screen->showHud(QStringLiteral("Saving Items"));
         m_screen->hud()->setDetailsLabelText("Item: 11");
         QTRY_VERIFY(!m_screen->hud()->graphicsEffect());
-        QVERIFY(m_window->grab().save(folder + "/download_sync.png"));
+        QVERIFY(m_stage->window.grab().save(folder + "/download_sync.png"));
     }
 };
 
