@@ -1,4 +1,5 @@
 #include "core/StoneholmAppDelegate.h"
+#include "kit/MicroblogSharerSetup.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Window.h"
@@ -11,6 +12,7 @@ int main(int argc, char *argv[])
     WebView::registerSchemes();
     QApplication qtApplication(argc, argv);
     Application &application = Application::sharedApplication();
+    MicroblogSharerSetup::install();
 
     StoneholmAppDelegate delegate;
     auto *window = new Window;

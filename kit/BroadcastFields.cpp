@@ -9,10 +9,7 @@
 
 QUrl BroadcastFields::statusServiceURL(const QString &path)
 {
-    QString base = BundleInfo::setting(QStringLiteral("StatusServiceURL"));
-    if (!base.isEmpty() && !base.endsWith(QLatin1Char('/')))
-        base += QLatin1Char('/');
-    return QUrl(base + path);
+    return BundleInfo::settingURL(QStringLiteral("StatusServiceURL"), path);
 }
 
 void BroadcastFields::add(FormDataRequest *request, bool withProFlag)

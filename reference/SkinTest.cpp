@@ -40,14 +40,6 @@ QString resourcePicture(const QString &fileName)
     return path;
 }
 
-QString address(const QString &settingKey, const QString &path)
-{
-    QString base = BundleInfo::setting(settingKey);
-    while (base.endsWith(QLatin1Char('/')))
-        base.chop(1);
-    return base + path;
-}
-
 bool isSuccess(const HttpRequest *request)
 {
     return request->responseStatusCode() / 100 == 2;
@@ -104,8 +96,8 @@ void SkinTest::currentSkin()
         Log::write(QStringLiteral("SkinTest: the setting SkinTestPlayerName is empty; nothing sent"));
         return;
     }
-    auto *request = new FormDataRequest(
-        QUrl(address(QStringLiteral("SkinSiteURL"), QStringLiteral("/skin/%1.png").arg(m_username))));
+    auto *request = new FormDataRequest(BundleInfo::settingURL(
+        QStringLiteral("SkinSiteURL"), QStringLiteral("/skin/%1.png").arg(m_username)));
     request->setPersistentConnectionTimeoutSeconds(keepAliveSeconds);
     // Only a whole 2xx body replaces the stored skin.
     request->setDownloadDestinationPath(FileSystemHelper::dataFilePathInDocuments(skinFile));
@@ -119,8 +111,8 @@ void SkinTest::uploadSkin()
     const QString ninja = resourcePicture(QStringLiteral("ninja.png"));
     if (ninja.isNull())
         return;
-    auto *request =
-        new FormDataRequest(QUrl(address(QStringLiteral("SkinSiteURL"), QStringLiteral("/skin/upload.jsp"))));
+    auto *request = new FormDataRequest(
+        BundleInfo::settingURL(QStringLiteral("SkinSiteURL"), QStringLiteral("/skin/upload.jsp")));
     request->setPersistentConnectionTimeoutSeconds(keepAliveSeconds);
     request->addFile(ninja, QStringLiteral("image"));
     send(request, Upload);
@@ -137,8 +129,8 @@ void SkinTest::login()
     const QString second = resourcePicture(BundleInfo::setting(QStringLiteral("SkinTestSecondPicture")));
     if (ninja.isNull() || second.isNull())
         return;
-    auto *request =
-        new FormDataRequest(QUrl(address(QStringLiteral("IdeasServiceURL"), QStringLiteral("/ideas"))));
+    auto *request = new FormDataRequest(
+        BundleInfo::settingURL(QStringLiteral("IdeasServiceURL"), QStringLiteral("/ideas")));
     request->addBasicAuthenticationHeader(BundleInfo::setting(QStringLiteral("IdeasServiceUsername")),
                                           BundleInfo::setting(QStringLiteral("IdeasServicePassword")));
     const QList<QPair<QString, QString>> fields{

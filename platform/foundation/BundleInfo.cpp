@@ -52,6 +52,17 @@ QString BundleInfo::setting(const QString &key)
     return objectForInfoDictionaryKey(key).toString();
 }
 
+QUrl BundleInfo::settingURL(const QString &key, const QString &path)
+{
+    QString base = setting(key);
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    QString tail = path;
+    while (tail.startsWith(QLatin1Char('/')))
+        tail.remove(0, 1);
+    return QUrl(base + QLatin1Char('/') + tail);
+}
+
 void BundleInfo::setOverride(const QString &key, const QVariant &value)
 {
     if (value.isNull())

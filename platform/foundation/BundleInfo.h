@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 #include <QVariant>
 #include <QVariantMap>
 
@@ -17,6 +18,9 @@ public:
 
     // A service address or login: the user's setting, else the information file's default.
     static QString setting(const QString &key);
+
+    // An address under a service address setting: the setting and the path joined by one "/".
+    static QUrl settingURL(const QString &key, const QString &path);
 
     // For tests: replace one information-file value in memory (a null value removes the override).
     static void setOverride(const QString &key, const QVariant &value);

@@ -1,6 +1,7 @@
 #include "platform/ui/ShareSheet.h"
 
 #include "platform/ui/Application.h"
+#include "platform/ui/MicroblogSharer.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -25,9 +26,9 @@ void ShareSheet::showInView(QWidget *view)
 {
     if (m_sheet)
         return;
-    m_sheet = new ActionSheet(
-        m_title, this, QStringLiteral("Cancel"), QString(),
-        {QStringLiteral("Copy Link"), QStringLiteral("Mail Link"), QStringLiteral("Open in Browser")});
+    m_sheet = new ActionSheet(m_title, this, QStringLiteral("Cancel"), QString(),
+                              {QStringLiteral("Copy Link"), QStringLiteral("Mail Link"),
+                               QStringLiteral("Open in Browser"), QStringLiteral("Microblog")});
     m_sheet->showInView(view);
 }
 
@@ -46,6 +47,11 @@ void ShareSheet::openInBrowser()
     Application &application = Application::sharedApplication();
     if (application.canOpenURL(m_link))
         application.openURL(m_link);
+}
+
+void ShareSheet::shareToMicroblog()
+{
+    (new MicroblogSharer)->share(m_link, m_title);
 }
 
 QUrl ShareSheet::mailURL(const QUrl &link, const QString &title)
@@ -68,6 +74,9 @@ void ShareSheet::actionSheetDidDismissWithButtonIndex(ActionSheet *, int buttonI
         break;
     case OpenInBrowser:
         openInBrowser();
+        break;
+    case Microblog:
+        shareToMicroblog();
         break;
     default:
         break;

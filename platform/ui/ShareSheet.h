@@ -9,7 +9,8 @@
 
 class QWidget;
 
-// The system's share sheet for one link: copy it, send it by mail, or open it in the browser. It
+// The system's share sheet for one link: copy it, send it by mail, open it in the browser, or post
+// it to the microblog (through a MicroblogSharer, which outlives the sheet). It
 // lives until the player picks a button (or cancels), then deletes itself; hold it in a QPointer.
 class ShareSheet final : public QObject, public ActionSheetDelegate
 {
@@ -18,7 +19,7 @@ class ShareSheet final : public QObject, public ActionSheetDelegate
 
 public:
     // Button indexes of the sheet.
-    enum Action { CopyLink = 0, MailLink = 1, OpenInBrowser = 2, Cancel = 3 };
+    enum Action { CopyLink = 0, MailLink = 1, OpenInBrowser = 2, Microblog = 3, Cancel = 4 };
 
     ShareSheet(const QUrl &link, const QString &title, QObject *parent = nullptr);
     ~ShareSheet() override;
@@ -34,6 +35,7 @@ public:
     void copyLink();
     void mailLink();
     void openInBrowser();
+    void shareToMicroblog();
 
     // A mail with the title as subject and the title and link as body, every part percent-encoded.
     static QUrl mailURL(const QUrl &link, const QString &title);

@@ -76,7 +76,7 @@ private:
             ActionSheet *sheet = ActionSheet::visibleSheets().first();
             QCOMPARE(sheet->title(), QString(AboutViewController::ShareTitle));
             QCOMPARE(sheet->buttonTitles(),
-                     QStringList({"Copy Link", "Mail Link", "Open in Browser", "Cancel"}));
+                     QStringList({"Copy Link", "Mail Link", "Open in Browser", "Microblog", "Cancel"}));
             auto *share = m_about->findChild<ShareSheet *>();
             QVERIFY(share);
             QCOMPARE(share->link(), QUrl(BundleInfo::setting("StorePageURL")));

@@ -72,7 +72,7 @@ private slots:
         QVERIFY(share->actionSheet());
         QCOMPARE(share->actionSheet()->title(), QString("Lorebook"));
         QCOMPARE(share->actionSheet()->buttonTitles(),
-                 QStringList({"Copy Link", "Mail Link", "Open in Browser", "Cancel"}));
+                 QStringList({"Copy Link", "Mail Link", "Open in Browser", "Microblog", "Cancel"}));
         QCOMPARE(share->actionSheet()->cancelButtonIndex(), int(ShareSheet::Cancel));
 
         QVERIFY(share->actionSheet()->pressButton(button));

@@ -3,6 +3,7 @@
 #include "tools/demo-services/AnnouncementService.h"
 #include "tools/demo-services/ForumService.h"
 #include "tools/demo-services/IdeasService.h"
+#include "tools/demo-services/MicroblogService.h"
 #include "tools/demo-services/NewsService.h"
 #include "tools/demo-services/ProbeService.h"
 #include "tools/demo-services/ReferenceDataService.h"
@@ -109,6 +110,10 @@ QVariantMap DemoServices::settings() const
         {"ForumUsername", ForumService::username()},
         {"ForumPassword", ForumService::password()},
         {"ForumAvatarURL", base + "/forum/img/avatar.png"},
+        {"MicroblogHost", base + "/microblog"},
+        {"MicroblogCallbackURL", base + "/microblog/callback"},
+        {"MicroblogConsumerKey", MicroblogService::appConsumerKey()},
+        {"MicroblogConsumerSecret", MicroblogService::appConsumerSecret()},
     };
 }
 
@@ -136,4 +141,5 @@ void DemoServices::installRoutes()
     SkinService::install(*this);
     IdeasService::install(*this);
     ForumService::install(*this);
+    MicroblogService::install(*this);
 }

@@ -1,6 +1,7 @@
 #include "tools/demo-services/StatusService.h"
 
 #include "tools/demo-services/DemoServices.h"
+#include "tools/demo-services/MicroblogService.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -70,10 +71,11 @@ QHttpServerResponse textReply(const DemoServices &services, const QString &scena
     if (scenario == QLatin1String("badge"))
         return json({{"feedback_badge", "5"}});
     if (scenario == QLatin1String("keys"))
-        // Base64 of an invented consumer pair.
-        return json({{"feedback_badge", "1"},
-                     {"pk_1", "ZGVtb2tleUJyb2FkY2FzdDAwMDAx"},
-                     {"pk_2", "ZGVtb3NlY3JldEJyb2FkY2FzdEEwMDAwMDAwMDAwMDAwMDAwMDAwMDAwMDAwMDAwMA=="}});
+        // The microblog's second consumer pair, in Base64.
+        return json(
+            {{"feedback_badge", "1"},
+             {"pk_1", QString::fromLatin1(MicroblogService::broadcastConsumerKey().toUtf8().toBase64())},
+             {"pk_2", QString::fromLatin1(MicroblogService::broadcastConsumerSecret().toUtf8().toBase64())}});
     if (scenario == QLatin1String("notjson"))
         return QHttpServerResponse("text/plain", "not json");
     if (scenario == QLatin1String("error"))
