@@ -3,6 +3,9 @@
 #include <QTimer>
 #include <QVariant>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 const char *const callNameProperty = "slbDelayedCallName";
 
@@ -30,7 +33,10 @@ void DelayedCall::perform(QObject *target, const QString &name, double seconds, 
         timer->deleteLater();
         call();
     });
-    timer->start(int(qMax(0.0, seconds) * 1000.0));
+    // Clamped before the conversion: a longer wait than a timer holds is no number of milliseconds.
+    const double milliseconds =
+        std::min(qMax(0.0, seconds) * 1000.0, double(std::numeric_limits<int>::max()));
+    timer->start(int(milliseconds));
 }
 
 void DelayedCall::cancelPreviousPerformRequests(QObject *target)

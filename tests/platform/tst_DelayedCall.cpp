@@ -61,6 +61,23 @@ private slots:
         QVERIFY(!ran);
     }
 
+    // A delay from outside (a service's seconds) may exceed what a timer holds: it waits as long as it can.
+    void hugeDelaysWaitTheLongestTime_data()
+    {
+        QTest::addColumn<double>("seconds");
+        QTest::newRow("a thousand years") << 3.2e10;
+        QTest::newRow("infinite") << std::numeric_limits<double>::infinity();
+    }
+    void hugeDelaysWaitTheLongestTime()
+    {
+        QFETCH(double, seconds);
+        QObject target;
+        DelayedCall::perform(&target, "later", seconds, [] {});
+        auto *timer = target.findChild<QTimer *>();
+        QVERIFY(timer && timer->isActive());
+        QCOMPARE(timer->interval(), std::numeric_limits<int>::max());
+    }
+
     void nullTargetIsIgnored()
     {
         bool ran = false;
