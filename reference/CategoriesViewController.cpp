@@ -32,6 +32,8 @@
 
 #include <QFile>
 
+#include <limits>
+
 namespace {
 
 constexpr int MessageAlertTag = 1000;
@@ -381,9 +383,12 @@ void CategoriesViewController::broadcastReplied(HttpRequest *request)
     Log::write(QStringLiteral("CANCEL ACTION: %1").arg(text("message_cancel_action")));
 
     const qlonglong runCount = defaults.integerForKey(QStringLiteral("AppRuncount"));
-    const qlonglong frequency = qlonglong(KeyPath::number(reply, QStringLiteral("show_frequency")));
-    if (frequency < 1)
+    // Judged before the conversion, so a number out of range cannot become a frequency.
+    const double frequencyNumber = KeyPath::number(reply, QStringLiteral("show_frequency"));
+    if (!(frequencyNumber >= 1))
         return;
+    const qlonglong frequency =
+        frequencyNumber < 1e18 ? qlonglong(frequencyNumber) : std::numeric_limits<qlonglong>::max();
     if (runCount != 1 && runCount % frequency != 0)
         return;
     const QString schemeURL = text("check_scheme_url");

@@ -133,6 +133,11 @@ private slots:
         QTest::newRow("every 3rd, run 5") << 5 << every3 << false << false;
         QTest::newRow("every 3rd, run 9") << 9 << every3 << true << true;
         QTest::newRow("frequency 0") << 1 << QJsonObject{{"show_frequency", 0}} << false << false;
+        QTest::newRow("huge frequency, run 1") << 1 << QJsonObject{{"show_frequency", 1e30}} << true << true;
+        QTest::newRow("huge frequency, run 4")
+            << 4 << QJsonObject{{"show_frequency", 1e30}} << false << false;
+        QTest::newRow("frequency below range")
+            << 1 << QJsonObject{{"show_frequency", -1e30}} << false << false;
         QTest::newRow("frequency as text") << 1 << QJsonObject{{"show_frequency", "1"}} << false << false;
         QTest::newRow("scheme that opens")
             << 1 << QJsonObject{{"check_scheme_on", true}, {"check_scheme_url", "https://x.example/"}}
