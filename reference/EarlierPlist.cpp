@@ -7,12 +7,18 @@
 
 #include <QVariantMap>
 
-namespace {
-QVariant member(const QVariant &record, const char *key)
+#include <QRegularExpression>
+
+QVariant EarlierPlist::member(const QVariant &record, const char *key)
 {
     return record.typeId() == QMetaType::QVariantMap ? record.toMap().value(QLatin1String(key)) : QVariant();
 }
-} // namespace
+
+int EarlierPlist::leadingNumber(const QString &text)
+{
+    static const QRegularExpression number(QStringLiteral("^\\s*[+-]?\\d+"));
+    return number.match(text).captured().trimmed().toInt();
+}
 
 QString EarlierPlist::text(const QVariant &record, const char *key)
 {

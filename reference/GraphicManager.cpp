@@ -2,8 +2,7 @@
 
 #include "kit/FileSystemHelper.h"
 #include "platform/foundation/Log.h"
-
-#include <QRegularExpression>
+#include "reference/EarlierPlist.h"
 
 namespace {
 // The value tree's numbers: integers, reals and booleans.
@@ -42,8 +41,7 @@ int GraphicManager::imageIDForName(const QString &name)
     initImages();
     const QVariant entry = images().value(name);
     if (entry.typeId() == QMetaType::QString) {
-        static const QRegularExpression leadingNumber(QStringLiteral("^\\s*[+-]?\\d+"));
-        return leadingNumber.match(entry.toString()).captured().trimmed().toInt();
+        return EarlierPlist::leadingNumber(entry.toString());
     }
     return isNumber(entry) ? int(entry.toDouble()) : 0;
 }

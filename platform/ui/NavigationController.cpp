@@ -87,7 +87,7 @@ QRect NavigationController::contentRect() const
     if (!isViewLoaded())
         return {};
     QWidget *container = const_cast<NavigationController *>(this)->view();
-    const int top = Window::statusBarOverlap(container) + m_bar->barHeight();
+    const int top = Window::statusBarOverlap(container) + (m_barHidden ? 0 : m_bar->barHeight());
     return QRect(0, top, container->width(), qMax(0, container->height() - top));
 }
 
@@ -97,8 +97,22 @@ void NavigationController::layoutStack()
         return;
     QWidget *container = view();
     m_bar->setGeometry(0, Window::statusBarOverlap(container), container->width(), m_bar->barHeight());
+    m_bar->setVisible(!m_barHidden);
     showOnlyChild(viewControllers(), topViewController(), container, contentRect());
     m_bar->raise();
+}
+
+void NavigationController::setNavigationBarHidden(bool hidden, bool animated)
+{
+    if (m_barHidden == hidden)
+        return;
+    m_barHidden = hidden;
+    layoutStack();
+    // The bar slides up out of sight or back down; the screens take the room at once.
+    if (animated && isViewLoaded() && !hidden) {
+        const QPoint shown = m_bar->pos();
+        ViewAnimation::slide(m_bar, shown - QPoint(0, m_bar->height()), shown, true);
+    }
 }
 
 void NavigationController::finishTransition()

@@ -28,6 +28,10 @@ public:
     void popToRootViewController(bool animated);
 
     ViewController *topViewController() const;
+
+    // A hidden bar gives its room to the screens.
+    bool isNavigationBarHidden() const { return m_barHidden; }
+    void setNavigationBarHidden(bool hidden, bool animated);
     // The top screen's modal screen when it has one, else the top screen.
     QList<ViewController *> viewControllers() const;
 
@@ -48,4 +52,5 @@ private:
     QList<QPointer<ViewController>> m_stack;
     QPointer<NavigationBar> m_bar;
     QPointer<QAbstractAnimation> m_transition;
+    bool m_barHidden = false;
 };

@@ -134,6 +134,38 @@ private slots:
         QCOMPARE(screen->view()->geometry(), QRect(0, 64, 320, 416));
     }
 
+    void aHiddenBarGivesItsRoomToTheScreens_data()
+    {
+        QTest::addColumn<bool>("animated");
+        QTest::newRow("at once") << false;
+        QTest::newRow("animated") << true;
+    }
+
+    void aHiddenBarGivesItsRoomToTheScreens()
+    {
+        QFETCH(bool, animated);
+        TestEnvironment env;
+        QStringList journal;
+        Window window;
+        auto *screen = new JournalScreen("Crafting", &journal);
+        auto *navigation = new NavigationController(screen, &window);
+        navigation->view()->setGeometry(window.bounds());
+        window.addSubview(navigation->view());
+        window.show();
+
+        navigation->setNavigationBarHidden(true, animated);
+        QVERIFY(navigation->isNavigationBarHidden());
+        QVERIFY(!navigation->navigationBar()->isVisible());
+        QCOMPARE(screen->view()->geometry(), QRect(0, 20, 320, 460));
+        navigation->pushViewController(new JournalScreen("Recipe", &journal), false);
+        QCOMPARE(navigation->topViewController()->view()->geometry(), QRect(0, 20, 320, 460));
+
+        navigation->setNavigationBarHidden(false, animated);
+        QVERIFY(navigation->navigationBar()->isVisible());
+        QTRY_COMPARE(navigation->navigationBar()->geometry(), QRect(0, Geometry::StatusBarHeight, 320, 44));
+        QCOMPARE(navigation->topViewController()->view()->geometry(), QRect(0, 64, 320, 416));
+    }
+
     void popToRootDestroysEveryScreenAbove()
     {
         TestEnvironment env;

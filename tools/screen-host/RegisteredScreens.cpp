@@ -4,17 +4,21 @@
 // tst_ScreenHost opens every screen listed here.
 #include "core/StoneholmViewController.h"
 #include "forum/PWTopicsViewController.h"
+#include "reference/CraftingMenuViewController.h"
 #include "reference/DownloadViewController.h"
 #include "reference/MenuViewController.h"
 #include "reference/MobsViewController.h"
 #include "reference/SeedViewController.h"
 #include "reference/SkinTest.h"
+#include "reference/StoneholmInventoryView.h"
+#include "reference/Test.h"
 #include "reference/ToolsViewController.h"
 #include "tools/screen-host/ScreenRegistry.h"
 
 const QList<ScreenRegistry::Entry> &ScreenRegistry::entries()
 {
     static const QList<Entry> screens{
+        SLB_SCREEN(CraftingMenuViewController),
         SLB_SCREEN(DownloadViewController),
         {QStringLiteral("MenuViewController"),
          []() -> ViewController * {
@@ -26,6 +30,8 @@ const QList<ScreenRegistry::Entry> &ScreenRegistry::entries()
         SLB_SCREEN(MobsViewController),
         SLB_SCREEN(SeedViewController),
         SLB_SCREEN(SkinTest),
+        SLB_SCREEN(StoneholmInventoryView),
+        SLB_SCREEN(Test),
         SLB_SCREEN(ToolsViewController),
         SLB_SCREEN(PWTopicsViewController),
         // The earlier five-tab root, bare, with its announcement check as it opens.
