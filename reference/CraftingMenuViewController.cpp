@@ -1,6 +1,7 @@
 #include "reference/CraftingMenuViewController.h"
 
 #include "kit/FileSystemHelper.h"
+#include "kit/ListScreen.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/PropertyList.h"
@@ -14,7 +15,6 @@
 #include "reference/GraphicManager.h"
 #include "reference/RecipeListViewController.h"
 #include "reference/RecipeViewController.h"
-#include "reference/ReferenceList.h"
 
 #include "ui_CraftingMenuView.h"
 
@@ -178,11 +178,11 @@ void CraftingMenuViewController::didSelectRowAtIndexPath(TableView *tableView, c
     if (ingredients.isValid()) {
         auto *recipe = new RecipeViewController;
         recipe->setUserInfo(record.toMap());
-        ReferenceList::push(this, recipe);
+        ListScreen::push(this, recipe);
     } else {
         auto *list = new RecipeListViewController;
         list->setItemData(record);
-        ReferenceList::push(this, list);
+        ListScreen::push(this, list);
     }
     tableView->deselectRowAtIndexPath(indexPath, true);
 }

@@ -1,5 +1,6 @@
 #include "reference/RecipeListViewController.h"
 
+#include "kit/ListScreen.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
@@ -9,7 +10,6 @@
 #include "reference/EarlierPlist.h"
 #include "reference/GraphicManager.h"
 #include "reference/RecipeViewController.h"
-#include "reference/ReferenceList.h"
 
 #include "ui_RecipeListViewController.h"
 
@@ -100,11 +100,11 @@ void RecipeListViewController::didSelectRowAtIndexPath(TableView *tableView, con
     if (!listsVariants() && !EarlierPlist::has(row, "Ingredients")) {
         auto *next = new RecipeListViewController;
         next->setItemData(row);
-        ReferenceList::push(this, next);
+        ListScreen::push(this, next);
         tableView->deselectRowAtIndexPath(indexPath, true);
         return;
     }
     auto *recipe = new RecipeViewController;
     recipe->setUserInfo(row.toMap());
-    ReferenceList::push(this, recipe);
+    ListScreen::push(this, recipe);
 }
