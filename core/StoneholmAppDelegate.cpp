@@ -2,6 +2,7 @@
 
 #include "core/AboutViewController.h"
 #include "core/IntegrityFaultViewController.h"
+#include "core/LaunchTrace.h"
 #include "core/TabStack.h"
 #include "core/VisualBroadcastViewController.h"
 #include "kit/Edition.h"
@@ -15,6 +16,7 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/TabBar.h"
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/TabBarItem.h"
 #include "platform/ui/Window.h"
@@ -174,6 +176,7 @@ void StoneholmAppDelegate::setupTabs()
     auto *tabs = new TabBarController;
     setTabBarController(tabs);
     tabs->setViewControllers(stacks);
+    LaunchTrace::reportFirstPaint(tabs->tabBar());
     if (m_window) {
         tabs->view()->setGeometry(m_window->bounds());
         m_window->addSubview(tabs->view());
