@@ -4,7 +4,9 @@
 #include <QString>
 
 // Named images, found like every read-only data file: the app's resources first, then the language
-// data bundle. The name carries its extension ("Check.png"); nothing is cached.
+// data bundle. The name carries its extension ("Check.png"). Each file is decoded once and its
+// picture shared, for as long as the file keeps its modification time and size and until
+// "RefreshData"; every result is what reading the file anew would give.
 class UIImage_Helper final
 {
 public:

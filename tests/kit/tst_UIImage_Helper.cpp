@@ -1,5 +1,6 @@
 #include "kit/UIImage_Helper.h"
 #include "platform/foundation/Log.h"
+#include "platform/foundation/NotificationCenter.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QBuffer>
@@ -40,13 +41,25 @@ private slots:
         QCOMPARE(image.pixelColor(0, 0), QColor(Qt::red));
     }
 
-    void readsTheFileAnewEachTime()
+    // One decoded picture, shared by every caller, until the file changes or the data is refreshed.
+    void decodesOnceUntilTheFileChanges()
     {
-        QCOMPARE(UIImage_Helper::imageNamed("Check.png").size(), QSize(4, 3));
+        const QImage first = UIImage_Helper::imageNamed("Check.png");
+        QCOMPARE(first.size(), QSize(4, 3));
+        QCOMPARE(UIImage_Helper::imageNamed("Check.png").cacheKey(), first.cacheKey());
+
         QImage bigger(8, 8, QImage::Format_ARGB32);
         bigger.fill(Qt::blue);
         QVERIFY(bigger.save(m_resources + "/Data_en.bundle/Check.png", "PNG"));
-        QCOMPARE(UIImage_Helper::imageNamed("Check.png").size(), QSize(8, 8));
+        const QImage changed = UIImage_Helper::imageNamed("Check.png");
+        QCOMPARE(changed.size(), QSize(8, 8));
+        QCOMPARE(changed.pixelColor(0, 0), QColor(Qt::blue));
+        QCOMPARE(UIImage_Helper::imageNamed("Check.png").cacheKey(), changed.cacheKey());
+
+        NotificationCenter::defaultCenter().postNotification("RefreshData");
+        const QImage refreshed = UIImage_Helper::imageNamed("Check.png");
+        QVERIFY(refreshed.cacheKey() != changed.cacheKey());
+        QCOMPARE(refreshed, changed);
     }
 
     void nothingToShow_data()

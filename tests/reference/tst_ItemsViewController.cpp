@@ -176,7 +176,8 @@ private slots:
         TestEnvironment::writeFile(bundle + "/c_3.dat",
                                    dataFile("items", QVariantList{item("1", "With Icon", "1", "a.png"),
                                                                   item("2", "Picture Only", "2", "b.png"),
-                                                                  item("3", "No Picture", "3", "")}));
+                                                                  item("3", "No Picture", "3", ""),
+                                                                  item("4", "Same Icon", "4", "a.png")}));
         TestEnvironment::writeFile(bundle + "/pellworks_tx50_a.png", TestPictures::png(Qt::green));
         TestEnvironment::writeFile(bundle + "/b.png", TestPictures::png(Qt::blue));
         Stage stage(itemList("3"));
@@ -187,6 +188,9 @@ private slots:
         QVERIFY(pictureOnly->iconImageView()->image().isNull());
         std::unique_ptr<SCCell> none(stage.row(2));
         QVERIFY(none->iconImageView()->image().isNull());
+        // Cells share the one picture decoded from the file.
+        std::unique_ptr<SCCell> same(stage.row(3));
+        QCOMPARE(same->iconImageView()->image().cacheKey(), withIcon->iconImageView()->image().cacheKey());
     }
 
     void creatureRowOpensItsOwnEntry()
