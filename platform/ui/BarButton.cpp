@@ -47,7 +47,14 @@ BarButton::BarButton(const QString &backTitle, QWidget *parent) : QAbstractButto
     sync();
 }
 
-BarButton::~BarButton() = default;
+BarButton::~BarButton()
+{
+    // The item's own view outlives the button that shows it.
+    if (QWidget *view = m_item ? m_item->customView() : nullptr; view && view->parent() == this) {
+        view->hide();
+        view->setParent(nullptr);
+    }
+}
 
 void BarButton::setTintColor(const QColor &tint)
 {
@@ -63,6 +70,11 @@ void BarButton::sync()
         setVisible(!m_item->isSpace());
     }
     setFont(Font::boldSystemFontOfSize(12));
+    if (QWidget *view = m_item ? m_item->customView() : nullptr) {
+        view->setParent(this);
+        view->resize(view->sizeHint());
+        view->show();
+    }
     resize(sizeHint());
     updateGeometry();
     update();
@@ -70,6 +82,8 @@ void BarButton::sync()
 
 QSize BarButton::sizeHint() const
 {
+    if (QWidget *view = m_item ? m_item->customView() : nullptr)
+        return {qMax(m_item->width(), view->sizeHint().width()), faceHeight};
     if (m_item && m_item->isSpace())
         return {m_item->width(), faceHeight};
     const QFontMetrics metrics(font());
@@ -138,8 +152,16 @@ void BarButton::drawGlyph(QPainter &painter, const QRectF &box, const QColor &co
     painter.restore();
 }
 
+void BarButton::resizeEvent(QResizeEvent *)
+{
+    if (QWidget *view = m_item ? m_item->customView() : nullptr; view && view->parent() == this)
+        view->move((width() - view->width()) / 2, (height() - view->height()) / 2);
+}
+
 void BarButton::paintEvent(QPaintEvent *)
 {
+    if (m_item && m_item->customView())
+        return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     if (!isEnabled())

@@ -30,7 +30,16 @@ BarButtonItem::BarButtonItem(SystemItem systemItem, QObject *parent)
     }
 }
 
-BarButtonItem::~BarButtonItem() = default;
+BarButtonItem::BarButtonItem(QWidget *customView, QObject *parent) : QObject(parent), m_customView(customView)
+{
+    if (customView)
+        customView->hide();
+}
+
+BarButtonItem::~BarButtonItem()
+{
+    delete m_customView;
+}
 
 void BarButtonItem::setTitle(const QString &title)
 {

@@ -2,7 +2,9 @@
 
 #include <QImage>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 // A button of a navigation bar or toolbar: a title or a picture in one of three styles, or one of
 // the system's stock items. A tap emits triggered(), the item's action.
@@ -30,6 +32,8 @@ public:
     BarButtonItem(const QString &title, Style style, QObject *parent = nullptr);
     BarButtonItem(const QImage &image, Style style, QObject *parent = nullptr);
     explicit BarButtonItem(SystemItem systemItem, QObject *parent = nullptr);
+    // An item that shows a view of its own (a spinner) in place of a button; the item owns it.
+    explicit BarButtonItem(QWidget *customView, QObject *parent = nullptr);
     ~BarButtonItem() override;
 
     QString title() const { return m_title; }
@@ -40,6 +44,7 @@ public:
     void setStyle(Style style);
     SystemItem systemItem() const { return m_systemItem; }
     bool isSpace() const;
+    QWidget *customView() const { return m_customView; }
 
     bool isEnabled() const { return m_enabled; }
     void setEnabled(bool enabled);
@@ -67,4 +72,5 @@ private:
     bool m_enabled = true;
     int m_width = 0;
     int m_tag = 0;
+    QPointer<QWidget> m_customView;
 };

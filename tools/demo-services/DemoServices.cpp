@@ -10,6 +10,7 @@
 #include "tools/demo-services/ServerDirectoryService.h"
 #include "tools/demo-services/SkinService.h"
 #include "tools/demo-services/StatusService.h"
+#include "tools/demo-services/ScrapeService.h"
 
 #include <QSettings>
 
@@ -88,6 +89,7 @@ QVariantMap DemoServices::settings() const
         {"NewsBlogHost", "127.0.0.1"},
         {"StoreWebPrefix", base + "/store/"},
         {"StorePageURL", base + "/store/app/stoneholm-lorebook"},
+        {"ScrapeBaseURL", base},
         {"DevelopmentSitePrefix", QStringLiteral("http://localhost:%1/dev/").arg(m_port)},
         {"StatusServiceURL", base + "/broadcasts/" + m_broadcastScenario + "/"},
         {"ReferenceDataBaseURL", base + ReferenceDataService::Prefix},
@@ -142,4 +144,5 @@ void DemoServices::installRoutes()
     IdeasService::install(*this);
     ForumService::install(*this);
     MicroblogService::install(*this);
+    ScrapeService::install(*this);
 }

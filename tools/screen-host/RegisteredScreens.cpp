@@ -13,6 +13,7 @@
 #include "reference/StoneholmInventoryView.h"
 #include "reference/Test.h"
 #include "reference/ToolsViewController.h"
+#include "servers/ServersViewController.h"
 #include "tools/screen-host/ScreenRegistry.h"
 
 const QList<ScreenRegistry::Entry> &ScreenRegistry::entries()
@@ -38,6 +39,7 @@ const QList<ScreenRegistry::Entry> &ScreenRegistry::entries()
         {QStringLiteral("StoneholmViewController"),
          []() -> ViewController * { return new StoneholmViewController; }, false,
          [](ViewController *root) { static_cast<StoneholmViewController *>(root)->checkForUpdate(); }},
+        SLB_SCREEN(ServersViewController),
     };
     return screens;
 }
