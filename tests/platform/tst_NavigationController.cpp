@@ -114,6 +114,35 @@ private slots:
         QCOMPARE(triggered.size(), 1);
     }
 
+    void customViewItemShowsItsViewAndKeepsIt()
+    {
+        TestEnvironment env;
+        QStringList journal;
+        Window window;
+        auto *screen = new JournalScreen("A", &journal);
+        auto *navigation = new NavigationController(screen, &window);
+        window.addSubview(navigation->view());
+        window.show();
+        QPointer<QWidget> spinner = new QWidget;
+        spinner->resize(20, 20);
+        auto *item = new BarButtonItem(spinner.data());
+        item->setWidth(100);
+        screen->navigationItem()->setRightBarButtonItem(item, true);
+        NavigationBar *bar = navigation->navigationBar();
+        QTRY_VERIFY(spinner->isVisible());
+        QVERIFY(bar->isAncestorOf(spinner));
+        QVERIFY(bar->findChildren<BarButton *>().constLast()->width() >= 100);
+
+        // A new item hides the view; the view lives as long as its item.
+        screen->navigationItem()->setRightBarButtonItem(
+            new BarButtonItem(BarButtonItem::SystemItem::Refresh));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(spinner);
+        QVERIFY(!spinner->isVisible());
+        delete item;
+        QVERIFY(!spinner);
+    }
+
     void promptGrowsTheBarAndShrinksTheScreen()
     {
         TestEnvironment env;

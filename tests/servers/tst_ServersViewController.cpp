@@ -14,6 +14,7 @@
 #include "servers/ServerInfoViewController.h"
 #include "servers/ServersViewController.h"
 #include "tests/support/RawHttpServer.h"
+#include "tests/support/ServerTestSupport.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/WebTestSupport.h"
 #include "tools/demo-services/DemoServices.h"
@@ -71,7 +72,7 @@ private:
     };
 
     TestEnvironment *m_env = nullptr;
-    DemoServices *m_services = nullptr;
+    std::unique_ptr<DemoServices> m_services;
     QStringList m_log;
     Log::Sink m_previousSink;
 
@@ -88,11 +89,8 @@ private slots:
     void init()
     {
         m_env = new TestEnvironment;
-        m_services = new DemoServices;
-        QVERIFY(m_services->listen(0));
-        const QVariantMap settings = m_services->settings();
-        for (auto it = settings.begin(); it != settings.end(); ++it)
-            BundleInfo::setOverride(it.key(), it.value());
+        m_services = ServerTestSupport::startServices();
+        QVERIFY(m_services);
         m_log.clear();
         m_previousSink = Log::setSink([this](const QString &line) { m_log << line; });
     }
@@ -100,7 +98,7 @@ private slots:
     {
         Log::setSink(m_previousSink);
         BundleInfo::reset();
-        delete m_services;
+        m_services.reset();
         delete m_env;
     }
 
