@@ -175,7 +175,9 @@ private slots:
         screen->currentSkin();
         QTRY_VERIFY(!screen->currentSkinImage()->image().isNull());
         screen->currentSkin();
-        QTRY_COMPARE(m_services->requestsTo("/skin/" + SkinService::demoPlayer() + ".png").size(), 2);
+        // Both answers heard: a cookie still on its way would arrive after the login cleared them.
+        QTRY_COMPARE(m_log.filter("Skin download: status 200").size(), 2);
+        QCOMPARE(m_services->requestsTo("/skin/" + SkinService::demoPlayer() + ".png").size(), 2);
         // The skin site's cookie comes back on the next request...
         QCOMPARE(m_services->requestsTo("/skin/" + SkinService::demoPlayer() + ".png").at(1).header("Cookie"),
                  QByteArray("skin_session=demo"));
