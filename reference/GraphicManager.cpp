@@ -2,7 +2,7 @@
 
 #include "kit/FileSystemHelper.h"
 #include "platform/foundation/Log.h"
-#include "reference/EarlierPlist.h"
+#include "platform/foundation/StringValue.h"
 
 namespace {
 // The value tree's numbers: integers, reals and booleans.
@@ -40,10 +40,9 @@ int GraphicManager::imageIDForName(const QString &name)
 {
     initImages();
     const QVariant entry = images().value(name);
-    if (entry.typeId() == QMetaType::QString) {
-        return EarlierPlist::leadingNumber(entry.toString());
-    }
-    return isNumber(entry) ? int(entry.toDouble()) : 0;
+    if (entry.typeId() == QMetaType::QString)
+        return StringValue::intValue(entry.toString());
+    return isNumber(entry) ? StringValue::intValue(entry.toDouble()) : 0;
 }
 
 QString GraphicManager::imageFilenameForName(const QString &name)

@@ -1,5 +1,7 @@
 #include "platform/foundation/StringValue.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 int StringValue::intValue(const QString &text)
@@ -20,4 +22,13 @@ int StringValue::intValue(const QString &text)
     if (negative)
         return int(std::max(-value, qint64(std::numeric_limits<int>::min())));
     return int(std::min(value, qint64(std::numeric_limits<int>::max())));
+}
+
+int StringValue::intValue(double number)
+{
+    if (std::isnan(number))
+        return 0;
+    // Clamped while still a double: converting a number past the range is undefined.
+    return int(
+        std::clamp(number, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
 }

@@ -10,4 +10,6 @@ public:
     StringValue() = delete;
 
     static int intValue(const QString &text);
+    // A number read the same way: the fraction dropped, past the range the nearest end, NaN as 0.
+    static int intValue(double number);
 };

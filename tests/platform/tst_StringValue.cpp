@@ -31,6 +31,27 @@ private slots:
         QFETCH(int, value);
         QCOMPARE(StringValue::intValue(text), value);
     }
+
+    void intValueOfNumber_data()
+    {
+        QTest::addColumn<double>("number");
+        QTest::addColumn<int>("value");
+        QTest::newRow("whole") << 57.0 << 57;
+        QTest::newRow("fraction") << 3.9 << 3;
+        QTest::newRow("negative fraction") << -3.9 << -3;
+        QTest::newRow("too large") << 1e30 << std::numeric_limits<int>::max();
+        QTest::newRow("too small") << -1e30 << std::numeric_limits<int>::min();
+        QTest::newRow("infinite") << std::numeric_limits<double>::infinity()
+                                  << std::numeric_limits<int>::max();
+        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 0;
+    }
+
+    void intValueOfNumber()
+    {
+        QFETCH(double, number);
+        QFETCH(int, value);
+        QCOMPARE(StringValue::intValue(number), value);
+    }
 };
 
 QTEST_MAIN(tst_StringValue)

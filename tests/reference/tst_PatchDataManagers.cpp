@@ -40,10 +40,11 @@ void writePicture(const TestEnvironment &environment, const QString &name)
     QVERIFY(TestEnvironment::writeFile(environment.documents() + "/" + name, TestPictures::png(Qt::red)));
 }
 
-const QVariantMap graphicFile{{"lamp", 57},         {"bark", "bark.png"}, {"birch", "birch"},
-                              {"mixed", "12abc"},   {"word", "abc"},      {"signed", " -4x"},
-                              {"real", 3.9},        {"flag", true},       {"listed", QVariantList{1}},
-                              {"nopicture", "none"}};
+const QVariantMap graphicFile{{"lamp", 57},           {"bark", "bark.png"}, {"birch", "birch"},
+                              {"mixed", "12abc"},     {"word", "abc"},      {"signed", " -4x"},
+                              {"real", 3.9},          {"flag", true},       {"listed", QVariantList{1}},
+                              {"nopicture", "none"},  {"huge", 1e30},       {"below", -1e30},
+                              {"long", "99999999999"}};
 
 } // namespace
 
@@ -68,6 +69,12 @@ private slots:
         QTest::newRow("text without a number") << "word" << QStringList{} << 0 << "word.png";
         QTest::newRow("signed text") << "signed" << QStringList{} << -4 << "signed.png";
         QTest::newRow("real number") << "real" << QStringList{"3.png"} << 3 << "3.png";
+        QTest::newRow("number past the range")
+            << "huge" << QStringList{} << std::numeric_limits<int>::max() << "huge.png";
+        QTest::newRow("number below the range")
+            << "below" << QStringList{} << std::numeric_limits<int>::min() << "below.png";
+        QTest::newRow("text past the range")
+            << "long" << QStringList{} << std::numeric_limits<int>::max() << "long.png";
         QTest::newRow("boolean") << "flag" << QStringList{"1.png"} << 1 << "1.png";
         QTest::newRow("entry of another type") << "listed" << QStringList{"0.png"} << 0 << "listed.png";
         QTest::newRow("stem without picture") << "nopicture" << QStringList{} << 0 << "nopicture.png";
