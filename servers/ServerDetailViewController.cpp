@@ -288,7 +288,8 @@ TableViewCell *ServerDetailViewController::cellForRowAtIndexPath(TableView *tabl
         cell->setDelegate(this);
         cell->setCellId(1);
         cell->titleLabel()->setText(labelForRow(kind));
-        const int stars = qBound(0, int(KeyPath::number(m_serverInfo, QStringLiteral("rating"))), 5);
+        const int stars =
+            qBound(0, StringValue::intValue(KeyPath::number(m_serverInfo, QStringLiteral("rating"))), 5);
         cell->iconImageView()->setImage(
             UIImage_Helper::imageNamed(QStringLiteral("stars_%1.png").arg(stars)));
     } else {

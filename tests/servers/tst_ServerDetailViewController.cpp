@@ -196,6 +196,27 @@ private slots:
         QCOMPARE(buttons->buttonTwo()->titleForState(Button::Normal), QString("Favorite"));
     }
 
+    // The directory's rating picks one of the six pictures, whatever number it sends.
+    void ratingPictureKeepsToItsRange_data()
+    {
+        QTest::addColumn<QVariant>("rating");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("in range") << QVariant(2) << "stars_2.png";
+        QTest::newRow("above five") << QVariant(9) << "stars_5.png";
+        QTest::newRow("below zero") << QVariant(-2) << "stars_0.png";
+        QTest::newRow("past the integers") << QVariant(1e30) << "stars_5.png";
+        QTest::newRow("below the integers") << QVariant(-1e30) << "stars_0.png";
+        QTest::newRow("text") << QVariant("4") << "stars_0.png";
+    }
+    void ratingPictureKeepsToItsRange()
+    {
+        QFETCH(QVariant, rating);
+        QFETCH(QString, picture);
+        open(ServerTestSupport::record("3", "Ash Keep", {{"rating", rating}}), false);
+        std::unique_ptr<SCCell> row(cell(1, int(m_detail->options().indexOf(Kind::Rating))));
+        QCOMPARE(row->iconImageView()->image(), UIImage_Helper::imageNamed(picture));
+    }
+
     void aPictureLoadsFromTheFolder()
     {
         open(demoServer("12"), false);
