@@ -5,6 +5,7 @@
 #include "platform/foundation/Log.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/PropertyList.h"
+#include "platform/foundation/StringValue.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
@@ -106,7 +107,7 @@ void CraftingMenuViewController::searchTextDidChange(const QString &text)
     if (!text.isEmpty()) {
         // Every match is listed, repeats included: a record found by name and by number shows twice.
         const QString lowerText = text.toLower();
-        const int number = EarlierPlist::leadingNumber(text);
+        const int number = StringValue::intValue(text);
         QVariantList hits;
         for (const QVariant &record : m_craftingData.toList()) {
             for (const QVariant &member : EarlierPlist::list(record, "Items")) {

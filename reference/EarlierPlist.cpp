@@ -7,17 +7,9 @@
 
 #include <QVariantMap>
 
-#include <QRegularExpression>
-
 QVariant EarlierPlist::member(const QVariant &record, const char *key)
 {
     return record.typeId() == QMetaType::QVariantMap ? record.toMap().value(QLatin1String(key)) : QVariant();
-}
-
-int EarlierPlist::leadingNumber(const QString &text)
-{
-    static const QRegularExpression number(QStringLiteral("^\\s*[+-]?\\d+"));
-    return number.match(text).captured().trimmed().toInt();
 }
 
 QString EarlierPlist::text(const QVariant &record, const char *key)

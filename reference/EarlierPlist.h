@@ -21,8 +21,6 @@ public:
     static QString text(const QVariant &record, const char *key);
     // The record's list under the key; empty when the record is no map or the value no list.
     static QVariantList list(const QVariant &record, const char *key);
-    // The whole number the text begins with (after blanks, with a sign), else 0.
-    static int leadingNumber(const QString &text);
     // A dequeued (or new) default-style "Cell" with the text and a disclosure indicator.
     static TableViewCell *defaultCell(TableView *tableView, const QString &text);
 };
