@@ -338,7 +338,7 @@ void PWBaseViewController::startRequest(HttpRequest *request, const QString &hud
     road->setLoadFromCacheOnFailure(loadFromCacheOnFail);
 
     PWHTTPRequestStack &stack = PWHTTPRequestStack::sharedPWHTTPRequestStack();
-    if (forceUseCacheForDataYoungerThan != -1.0f &&
+    if (forceUseCacheForDataYoungerThan != -1.0f && !road->isPrivateReply() &&
         stack.isCacheWithinCachePeriod(road->url(), forceUseCacheForDataYoungerThan)) {
         const QString stored = stack.loadResponseCacheForURL(road->url());
         if (!stored.isNull()) {
@@ -367,7 +367,9 @@ void PWBaseViewController::pwHttpRequestFinished(HttpRequest *request)
 {
     hideHud();
     PWHTTPRequestStack &stack = PWHTTPRequestStack::sharedPWHTTPRequestStack();
-    stack.cacheResponseString(request->responseString(), request->url());
+    const auto *road = qobject_cast<PWHTTPRequest *>(request);
+    if (!road || !road->isPrivateReply())
+        stack.cacheResponseString(request->responseString(), request->url());
     const QString id = requestID(request);
     requestFinished(request);
     stack.removeRequestWithID(id);
@@ -380,7 +382,7 @@ void PWBaseViewController::pwHttpRequestFailed(HttpRequest *request)
     const QString stored = stack.loadResponseCacheForURL(request->url());
     const auto *road = qobject_cast<PWHTTPRequest *>(request);
     const QString id = requestID(request);
-    if (road && road->loadFromCacheOnFailure() && !stored.isNull()) {
+    if (road && road->loadFromCacheOnFailure() && !road->isPrivateReply() && !stored.isNull()) {
         setStoredText(request, stored);
         requestFinished(request);
     } else {

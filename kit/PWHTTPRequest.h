@@ -45,6 +45,9 @@ public:
     void setLogToConsole(bool log) { m_logToConsole = log; }
     bool loadFromCacheOnFailure() const { return m_loadFromCacheOnFailure; }
     void setLoadFromCacheOnFailure(bool load) { m_loadFromCacheOnFailure = load; }
+    // A reply that carries account data: never stored in, nor answered from, the response cache.
+    bool isPrivateReply() const { return m_privateReply; }
+    void setPrivateReply(bool privateReply) { m_privateReply = privateReply; }
 
 private:
     QPointer<QObject> m_privateDelegate;
@@ -57,4 +60,5 @@ private:
     bool m_preventDiagnosticInfo = false;
     bool m_logToConsole = false;
     bool m_loadFromCacheOnFailure = false;
+    bool m_privateReply = false;
 };

@@ -1,6 +1,7 @@
 #include "tools/demo-services/DemoServices.h"
 
 #include "tools/demo-services/AnnouncementService.h"
+#include "tools/demo-services/ForumAccountService.h"
 #include "tools/demo-services/ForumService.h"
 #include "tools/demo-services/IdeasService.h"
 #include "tools/demo-services/MicroblogService.h"
@@ -143,6 +144,7 @@ void DemoServices::installRoutes()
     SkinService::install(*this);
     IdeasService::install(*this);
     ForumService::install(*this);
+    ForumAccountService::install(*this);
     MicroblogService::install(*this);
     ScrapeService::install(*this);
 }

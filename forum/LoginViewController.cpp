@@ -1,0 +1,189 @@
+#include "forum/LoginViewController.h"
+
+#include "forum/ForumAccount.h"
+#include "forum/PWForumService.h"
+#include "forum/RegisterViewController.h"
+#include "kit/KeyPath.h"
+#include "kit/PWHTTPRequest.h"
+#include "kit/UIImage_Helper.h"
+#include "platform/foundation/DelayedCall.h"
+#include "platform/foundation/JSONReader.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/NavigationBar.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/StretchableImage.h"
+
+#include "ui_LoginView.h"
+
+namespace {
+const QString delayedLogin = QStringLiteral("loginPressed");
+
+NavigationController *newStack(bool doNotWelcome)
+{
+    auto *form = new LoginViewController;
+    form->setDoNotWelcome(doNotWelcome);
+    auto *stack = new NavigationController(form);
+    stack->navigationBar()->setTintColor(QColor(42, 30, 26));
+    return stack;
+}
+} // namespace
+
+LoginViewController::LoginViewController(QObject *parent) : PWFormViewController(parent) {}
+
+LoginViewController::~LoginViewController()
+{
+    DelayedCall::cancelPreviousPerformRequests(this, delayedLogin);
+}
+
+NavigationController *LoginViewController::loginViewController()
+{
+    return newStack(false);
+}
+
+NavigationController *LoginViewController::loginViewControllerNoWelcome()
+{
+    return newStack(true);
+}
+
+void LoginViewController::loadView()
+{
+    auto *view = new QWidget;
+    m_ui = std::make_unique<Ui::LoginView>();
+    m_ui->setupUi(view);
+    setView(view);
+}
+
+TextField *LoginViewController::emailAddressText() const
+{
+    return m_ui ? m_ui->emailAddressText : nullptr;
+}
+
+TextField *LoginViewController::passwordText() const
+{
+    return m_ui ? m_ui->passwordText : nullptr;
+}
+
+Button *LoginViewController::registerButton() const
+{
+    return m_ui ? m_ui->registerButton : nullptr;
+}
+
+void LoginViewController::viewDidLoad()
+{
+    setEdgeInsets(QMargins(0, 0, 0, 10));
+    setDisableBackground(true);
+    PWFormViewController::viewDidLoad();
+    navigationItem()->setTitle(QStringLiteral("Login"));
+    auto *cancel =
+        new BarButtonItem(QStringLiteral("Cancel"), BarButtonItem::Style::Bordered, navigationItem());
+    connect(cancel, &BarButtonItem::triggered, this, &LoginViewController::cancelPressed);
+    auto *login = new BarButtonItem(QStringLiteral("Login"), BarButtonItem::Style::Done, navigationItem());
+    connect(login, &BarButtonItem::triggered, this, [this, login] { loginPressed(login); });
+    navigationItem()->setLeftBarButtonItem(cancel);
+    navigationItem()->setRightBarButtonItem(login);
+    m_ui->registerButton->setTitle(QStringLiteral("Register a new account"));
+    m_ui->registerButton->setTitleColor(Qt::white);
+    m_ui->registerButton->setBackgroundImage(
+        StretchableImage(UIImage_Helper::imageNamed(QStringLiteral("BrownButton.png")), 7, 10));
+    connect(m_ui->registerButton, &Button::clicked, this, &LoginViewController::registerPressed);
+    registerNofication(userRegisteredNotification, [this] { loginFromStoredAccount(); });
+    prefill();
+}
+
+// The stored password only ever goes into a field that is still empty, so it never overwrites what
+// the player typed meanwhile.
+void LoginViewController::prefill()
+{
+    if (m_ui->emailAddressText->text().isEmpty())
+        m_ui->emailAddressText->setText(ForumAccount::storedEmailAddress());
+    ForumAccount::readPassword(this, [this](const QString &password) {
+        if (m_ui->passwordText->text().isEmpty())
+            m_ui->passwordText->setText(password);
+    });
+}
+
+void LoginViewController::loginPressed(QObject *sender)
+{
+    if (sender && !qobject_cast<BarButtonItem *>(sender) && !qobject_cast<Button *>(sender)) {
+        loginFromStoredAccount();
+        return;
+    }
+    if (!validateFormAutoAlert())
+        return;
+    PWHTTPRequest *request = PWForumService::newRequest(QStringLiteral("/users/login.json"));
+    request->addPostValue(m_ui->emailAddressText->text(), QStringLiteral("email_address"));
+    request->addPostValue(m_ui->passwordText->text(), QStringLiteral("password"));
+    request->setPrivateReply(true);
+    startRequest(request, QStringLiteral("Logging In"));
+}
+
+void LoginViewController::loginFromStoredAccount()
+{
+    m_ui->emailAddressText->setText(ForumAccount::storedEmailAddress());
+    m_ui->passwordText->clear();
+    prefill();
+    showHud(QStringLiteral("Logging In"));
+    DelayedCall::perform(this, delayedLogin, 0.5, [this] { loginPressed(nullptr); });
+}
+
+void LoginViewController::cancelPressed()
+{
+    dismissModalViewController(true);
+}
+
+void LoginViewController::registerPressed()
+{
+    if (NavigationController *stack = navigationController())
+        stack->pushViewController(new RegisterViewController, true);
+}
+
+void LoginViewController::warn(const QString &message)
+{
+    auto *alert = new AlertView(QStringLiteral("Warning"), message, nullptr, QStringLiteral("Dismiss"));
+    alert->show();
+}
+
+void LoginViewController::requestFinished(HttpRequest *request)
+{
+    hideHud();
+    const QVariantMap reply = JSONReader::parse(request->responseData()).toMap();
+    if (KeyPath::text(reply, QStringLiteral("data/response/status")) != QLatin1String("success")) {
+        const QString message = KeyPath::text(reply, QStringLiteral("data/response/message"));
+        warn(message.isEmpty()
+                 ? QStringLiteral("The forum did not accept the login. Please check your e-mail "
+                                  "address and password.")
+                 : message);
+        return;
+    }
+    const QVariant username =
+        KeyPath::objectForKeyPath(reply, QStringLiteral("data/response/entity/User/username"));
+    if (!ForumAccount::store(
+            username,
+            KeyPath::objectForKeyPath(reply, QStringLiteral("data/response/entity/User/email_address")),
+            KeyPath::objectForKeyPath(reply, QStringLiteral("data/response/entity/User/id")))) {
+        warn(
+            QStringLiteral("The forum's answer could not be read, so you are not logged in. Please try again "
+                           "later."));
+        return;
+    }
+    ForumAccount::storePassword(m_ui->passwordText->text(), [](bool saved) {
+        if (!saved)
+            ForumAccount::alertPasswordNotSaved();
+    });
+    postNotification(userLoggedInNotification);
+    if (!m_doNotWelcome) {
+        auto *welcome = new AlertView(QStringLiteral("Welcome back, %1!").arg(username.toString()), QString(),
+                                      nullptr, QStringLiteral("Dismiss"));
+        welcome->show();
+    }
+    dismissModalViewController(true);
+}
+
+void LoginViewController::requestFailed(HttpRequest *)
+{
+    hideHud();
+    warn(QStringLiteral("Please try again later"));
+}
