@@ -3,6 +3,7 @@
 // more ({"Name", factory, false, opened} for a root of its own, shown bare, with what runs as it opens).
 // tst_ScreenHost opens every screen listed here.
 #include "core/StoneholmViewController.h"
+#include "forum/LoginViewController.h"
 #include "forum/PWTopicsViewController.h"
 #include "reference/CraftingMenuViewController.h"
 #include "reference/DownloadViewController.h"
@@ -34,6 +35,7 @@ const QList<ScreenRegistry::Entry> &ScreenRegistry::entries()
         SLB_SCREEN(StoneholmInventoryView),
         SLB_SCREEN(Test),
         SLB_SCREEN(ToolsViewController),
+        SLB_SCREEN(LoginViewController),
         SLB_SCREEN(PWTopicsViewController),
         // The earlier five-tab root, bare, with its announcement check as it opens.
         {QStringLiteral("StoneholmViewController"),
