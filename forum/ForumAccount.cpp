@@ -41,12 +41,22 @@ void ForumAccount::readPassword(QObject *context, std::function<void(const QStri
                               [done](SecureStore::Status, const QString &password) { done(password); });
 }
 
-void ForumAccount::alertPasswordNotSaved()
+void ForumAccount::keepPassword(const QString &password)
 {
-    auto *alert =
-        new AlertView(QStringLiteral("Password not saved"),
-                      QStringLiteral("Your password could not be kept in the desktop's secret store, "
-                                     "so you will need to type it again next time."),
-                      nullptr, QStringLiteral("Dismiss"));
+    storePassword(password, [](bool saved) {
+        if (saved)
+            return;
+        auto *alert =
+            new AlertView(QStringLiteral("Password not saved"),
+                          QStringLiteral("Your password could not be kept in the desktop's secret store, "
+                                         "so you will need to type it again next time."),
+                          nullptr, QStringLiteral("Dismiss"));
+        alert->show();
+    });
+}
+
+void ForumAccount::warn(const QString &message)
+{
+    auto *alert = new AlertView(QStringLiteral("Warning"), message, nullptr, QStringLiteral("Dismiss"));
     alert->show();
 }

@@ -27,8 +27,11 @@ public:
 
     // Answers whether the password could be kept in the secure credential store.
     static void storePassword(const QString &password, std::function<void(bool saved)> done);
+    // Keeps the password, telling the player when the store could not take it (the account
+    // itself stands).
+    static void keepPassword(const QString &password);
     // The stored password, or the empty text when none is stored or the store cannot be read.
     static void readPassword(QObject *context, std::function<void(const QString &password)> done);
-    // Tells the player that the password was not kept (the login itself stands).
-    static void alertPasswordNotSaved();
+    // The forum account screens' "Warning" alert.
+    static void warn(const QString &message);
 };

@@ -140,22 +140,16 @@ void LoginViewController::registerPressed()
         stack->pushViewController(new RegisterViewController, true);
 }
 
-void LoginViewController::warn(const QString &message)
-{
-    auto *alert = new AlertView(QStringLiteral("Warning"), message, nullptr, QStringLiteral("Dismiss"));
-    alert->show();
-}
-
 void LoginViewController::requestFinished(HttpRequest *request)
 {
     hideHud();
     const QVariantMap reply = JSONReader::parse(request->responseData()).toMap();
     if (KeyPath::text(reply, QStringLiteral("data/response/status")) != QLatin1String("success")) {
         const QString message = KeyPath::text(reply, QStringLiteral("data/response/message"));
-        warn(message.isEmpty()
-                 ? QStringLiteral("The forum did not accept the login. Please check your e-mail "
-                                  "address and password.")
-                 : message);
+        ForumAccount::warn(
+            message.isEmpty() ? QStringLiteral("The forum did not accept the login. Please check your e-mail "
+                                               "address and password.")
+                              : message);
         return;
     }
     const QVariant username =
@@ -164,15 +158,12 @@ void LoginViewController::requestFinished(HttpRequest *request)
             username,
             KeyPath::objectForKeyPath(reply, QStringLiteral("data/response/entity/User/email_address")),
             KeyPath::objectForKeyPath(reply, QStringLiteral("data/response/entity/User/id")))) {
-        warn(
+        ForumAccount::warn(
             QStringLiteral("The forum's answer could not be read, so you are not logged in. Please try again "
                            "later."));
         return;
     }
-    ForumAccount::storePassword(m_ui->passwordText->text(), [](bool saved) {
-        if (!saved)
-            ForumAccount::alertPasswordNotSaved();
-    });
+    ForumAccount::keepPassword(m_ui->passwordText->text());
     postNotification(userLoggedInNotification);
     if (!m_doNotWelcome) {
         auto *welcome = new AlertView(QStringLiteral("Welcome back, %1!").arg(username.toString()), QString(),
@@ -185,5 +176,5 @@ void LoginViewController::requestFinished(HttpRequest *request)
 void LoginViewController::requestFailed(HttpRequest *)
 {
     hideHud();
-    warn(QStringLiteral("Please try again later"));
+    ForumAccount::warn(QStringLiteral("Please try again later"));
 }

@@ -51,7 +51,6 @@ protected:
 
 private:
     void prefill();
-    void warn(const QString &message);
 
     std::unique_ptr<Ui::LoginView> m_ui;
     bool m_doNotWelcome = false;

@@ -78,12 +78,6 @@ bool RegisterViewController::comparePasswords(TextField *) const
     return m_ui->password->text() == m_ui->confirmPassword->text();
 }
 
-void RegisterViewController::warn(const QString &message)
-{
-    auto *alert = new AlertView(QStringLiteral("Warning"), message, nullptr, QStringLiteral("Dismiss"));
-    alert->show();
-}
-
 void RegisterViewController::registerDetails()
 {
     if (m_registration)
@@ -96,7 +90,7 @@ void RegisterViewController::registerDetails()
         messages = QStringLiteral("Your password isn't very secure, please try a different one.");
     }
     if (!messages.isEmpty()) {
-        warn(messages);
+        ForumAccount::warn(messages);
         return;
     }
     showHudOnWindow(QStringLiteral("Registering"));
@@ -129,7 +123,8 @@ void RegisterViewController::requestFinished(HttpRequest *request)
     if (KeyPath::objectForKeyPath(reply, QStringLiteral("data/user/status")).toString() ==
         QLatin1String("failure")) {
         const QString message = KeyPath::text(reply, QStringLiteral("data/user/message"));
-        warn(message.isEmpty() ? QStringLiteral("The forum did not accept the registration.") : message);
+        ForumAccount::warn(message.isEmpty() ? QStringLiteral("The forum did not accept the registration.")
+                                             : message);
         return;
     }
     if (parsed.typeId() != QMetaType::QVariantMap ||
@@ -137,15 +132,12 @@ void RegisterViewController::requestFinished(HttpRequest *request)
             KeyPath::objectForKeyPath(reply, QStringLiteral("data/user/entity/User/username")),
             KeyPath::objectForKeyPath(reply, QStringLiteral("data/user/entity/User/email_address")),
             KeyPath::objectForKeyPath(reply, QStringLiteral("data/user/id")))) {
-        warn(
+        ForumAccount::warn(
             QStringLiteral("The forum's answer could not be read, so your account was not stored. Please try "
                            "again later."));
         return;
     }
-    ForumAccount::storePassword(m_ui->password->text(), [](bool saved) {
-        if (!saved)
-            ForumAccount::alertPasswordNotSaved();
-    });
+    ForumAccount::keepPassword(m_ui->password->text());
     presentModalViewController(new MembershipOptionsViewController, ModalWrap::WithNavigationController,
                                QStringLiteral("Membership Options"), QString());
 }

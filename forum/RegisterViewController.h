@@ -47,8 +47,6 @@ protected:
     void viewDidLoad() override;
 
 private:
-    void warn(const QString &message);
-
     std::unique_ptr<Ui::RegisterView> m_ui;
     QPointer<FormDataRequest> m_registration;
 };

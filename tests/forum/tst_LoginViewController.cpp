@@ -27,6 +27,9 @@
 
 Q_DECLARE_METATYPE(ForumAccountService::Reply)
 
+using ForumTestSupport::storedFields;
+using ForumTestSupport::storedPassword;
+
 namespace {
 const QString email = QStringLiteral("pebble@stoneholm.org");
 const QString secret = QStringLiteral("quarry-lantern-7");
@@ -59,19 +62,6 @@ struct Stage
     }
 };
 
-QString storedPassword()
-{
-    QString password;
-    bool done = false;
-    SecureStore::readPassword(ForumAccount::secretService, ForumAccount::secretAccount, nullptr,
-                              [&](SecureStore::Status, const QString &text) {
-                                  password = text;
-                                  done = true;
-                              });
-    [&] { QTRY_VERIFY_WITH_TIMEOUT(done, 10000); }();
-    return password;
-}
-
 void forgetPassword()
 {
     bool done = false;
@@ -80,12 +70,6 @@ void forgetPassword()
     [&] { QTRY_VERIFY_WITH_TIMEOUT(done, 10000); }();
 }
 
-QVariantList storedFields()
-{
-    const UserDefaults &defaults = UserDefaults::standardUserDefaults();
-    return {defaults.objectForKey("Username"), defaults.objectForKey("EmailAddress"),
-            defaults.objectForKey("CustomerID")};
-}
 } // namespace
 
 class tst_LoginViewController : public QObject

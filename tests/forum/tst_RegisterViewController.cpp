@@ -21,6 +21,9 @@
 
 Q_DECLARE_METATYPE(ForumAccountService::Reply)
 
+using ForumTestSupport::storedFields;
+using ForumTestSupport::storedPassword;
+
 namespace {
 // The registration as the login pushes it: on the login's stack, modal over a screen.
 struct Stage
@@ -58,24 +61,6 @@ struct Stage
     }
 };
 
-QVariantList storedFields()
-{
-    const UserDefaults &defaults = UserDefaults::standardUserDefaults();
-    return {defaults.objectForKey("Username"), defaults.objectForKey("EmailAddress"),
-            defaults.objectForKey("CustomerID")};
-}
-
-QString storedPassword()
-{
-    QString password;
-    bool done = false;
-    ForumAccount::readPassword(nullptr, [&](const QString &text) {
-        password = text;
-        done = true;
-    });
-    [&] { QTRY_VERIFY_WITH_TIMEOUT(done, 10000); }();
-    return password;
-}
 } // namespace
 
 class tst_RegisterViewController : public QObject

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "forum/ForumAccount.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/foundation/JSONReader.h"
+#include "platform/foundation/UserDefaults.h"
 #include "platform/ui/AlertView.h"
 #include "tests/support/RawHttpServer.h"
 #include "tests/support/RequestStackTestSupport.h"
@@ -88,6 +90,28 @@ inline void answerNext(RawHttpServer &server, const QByteArray &raw)
 {
     QTRY_COMPARE(server.heldCount(), 1);
     server.releaseOne(raw);
+}
+
+// The stored account's "Username", "EmailAddress" and "CustomerID".
+inline QVariantList storedFields()
+{
+    const UserDefaults &defaults = UserDefaults::standardUserDefaults();
+    return {defaults.objectForKey(ForumAccount::usernameKey),
+            defaults.objectForKey(ForumAccount::emailAddressKey),
+            defaults.objectForKey(ForumAccount::customerIDKey)};
+}
+
+// The password in the secret store, or the empty text.
+inline QString storedPassword()
+{
+    QString password;
+    bool done = false;
+    ForumAccount::readPassword(nullptr, [&](const QString &text) {
+        password = text;
+        done = true;
+    });
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(done, 10000); }();
+    return password;
 }
 
 } // namespace ForumTestSupport

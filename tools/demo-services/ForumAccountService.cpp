@@ -30,16 +30,6 @@ struct Accounts
     int nextId = 504;
 };
 
-bool authorised(const QHttpServerRequest &request)
-{
-    const QByteArray expected =
-        "Basic " + (ForumService::username() + ':' + ForumService::password()).toUtf8().toBase64();
-    for (const auto &header : request.headers())
-        if (header.first.compare("Authorization", Qt::CaseInsensitive) == 0)
-            return header.second == expected;
-    return false;
-}
-
 QString field(const QHttpServerRequest &request, const QString &key)
 {
     return QUrlQuery(QString::fromUtf8(request.body())).queryItemValue(key, QUrl::FullyDecoded);
@@ -104,7 +94,7 @@ void ForumAccountService::install(DemoServices &services)
     auto accounts = std::make_shared<Accounts>();
     DemoServices *owner = &services;
     const auto answer = [owner](const QString &root, const QHttpServerRequest &request, auto normal) {
-        if (!authorised(request))
+        if (!ForumService::authorised(request))
             return QHttpServerResponse("application/json", R"({"error": "unauthorised"})",
                                        QHttpServerResponder::StatusCode::Unauthorized);
         switch (Reply(owner->property(replyProperty).toInt())) {

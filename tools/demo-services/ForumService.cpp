@@ -89,16 +89,6 @@ QHttpServerResponse json(const QJsonObject &response)
     return QHttpServerResponse("application/json", QJsonDocument(body).toJson(QJsonDocument::Compact));
 }
 
-bool authorised(const QHttpServerRequest &request)
-{
-    const QByteArray expected =
-        "Basic " + (ForumService::username() + ':' + ForumService::password()).toUtf8().toBase64();
-    for (const auto &header : request.headers())
-        if (header.first.compare("Authorization", Qt::CaseInsensitive) == 0)
-            return header.second == expected;
-    return false;
-}
-
 QHttpServerResponse refused()
 {
     QHttpServerResponse response("application/json", R"({"error": "unauthorised"})",
@@ -181,6 +171,15 @@ QHttpServerResponse avatar()
 
 } // namespace
 
+bool ForumService::authorised(const QHttpServerRequest &request)
+{
+    const QByteArray expected = "Basic " + (username() + ':' + password()).toUtf8().toBase64();
+    for (const auto &header : request.headers())
+        if (header.first.compare("Authorization", Qt::CaseInsensitive) == 0)
+            return header.second == expected;
+    return false;
+}
+
 QString ForumService::username()
 {
     return QStringLiteral("demo-reader");
@@ -195,17 +194,18 @@ void ForumService::install(DemoServices &services)
 {
     Q_INIT_RESOURCE(DemoPictures);
     services.route<>("/forum/topics.json", [](const QHttpServerRequest &request) {
-        return authorised(request) ? topicsReply() : refused();
+        return ForumService::authorised(request) ? topicsReply() : refused();
     });
     services.route<QString, QString>(
         "/forum/threads/index/<arg>/25/<arg>.json",
         [](const QString &topic, const QString &page, const QHttpServerRequest &request) {
-            return authorised(request) ? threadsReply(topic, page.toInt()) : refused();
+            return ForumService::authorised(request) ? threadsReply(topic, page.toInt()) : refused();
         });
     services.route<QString, QString>(
         "/forum/messages/index/<arg>/1/<arg>.json",
         [](const QString &thread, const QString &page, const QHttpServerRequest &request) {
-            return authorised(request) ? messagesReply(thread.toInt(), page.toInt()) : refused();
+            return ForumService::authorised(request) ? messagesReply(thread.toInt(), page.toInt())
+                                                     : refused();
         });
     services.route<>("/forum/img/avatar.png", [](const QHttpServerRequest &) { return avatar(); });
 }

@@ -4,6 +4,7 @@
 #include <QString>
 
 class DemoServices;
+class QHttpServerRequest;
 
 // The maker's forum under "/forum": topics in categories, threads 25 a page, messages a few a page,
 // and the avatar picture. Every forum request must carry the forum credential as an HTTP Basic
@@ -17,6 +18,8 @@ public:
 
     static QString username();
     static QString password();
+    // Whether the request carries the forum credential.
+    static bool authorised(const QHttpServerRequest &request);
     // Messages per page.
     static constexpr int MessagesPerPage = 8;
 };
