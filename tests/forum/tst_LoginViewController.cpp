@@ -20,7 +20,6 @@
 #include "tools/demo-services/ForumAccountService.h"
 
 #include <QDirIterator>
-#include <QTcpServer>
 #include <QtTest>
 
 #include <memory>
@@ -211,11 +210,7 @@ private slots:
 
     void noReplyAsksToTryLater()
     {
-        QTcpServer closed;
-        QVERIFY(closed.listen(QHostAddress::LocalHost));
-        const quint16 port = closed.serverPort();
-        closed.close();
-        BundleInfo::setOverride("ForumBaseURL", QStringLiteral("http://127.0.0.1:%1/forum").arg(port));
+        BundleInfo::setOverride("ForumBaseURL", RequestStackTestSupport::deadAddress() + "/forum");
         Stage stage;
         stage.login(email, secret);
         QTRY_COMPARE(ForumTestSupport::topAlert(), QStringLiteral("Warning|Please try again later|Dismiss"));

@@ -18,7 +18,6 @@
 #include "tests/support/TestEnvironment.h"
 #include "tools/demo-services/ServerDirectoryService.h"
 
-#include <QTcpServer>
 #include <QtTest>
 
 #include <memory>
@@ -280,11 +279,7 @@ private slots:
     // No reply at all: the overlay goes and the form stays open with its values.
     void noReplyLeavesTheFormOpen()
     {
-        QTcpServer closed;
-        QVERIFY(closed.listen(QHostAddress::LocalHost));
-        const quint16 port = closed.serverPort();
-        closed.close();
-        BundleInfo::setOverride("ServerDirectoryBaseURL", QStringLiteral("http://127.0.0.1:%1").arg(port));
+        BundleInfo::setOverride("ServerDirectoryBaseURL", RequestStackTestSupport::deadAddress());
         Stage stage;
         stage.fill("Granite Keep", "play.granite.example", "41723", "", "keeper@granite.org");
         stage.save();

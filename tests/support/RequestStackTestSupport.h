@@ -4,6 +4,8 @@
 #include "kit/PWHTTPRequestStack.h"
 #include "platform/net/HttpRequest.h"
 
+#include <QTcpServer>
+
 // Helpers for tests that send through the shared request stack.
 namespace RequestStackTestSupport {
 
@@ -34,6 +36,16 @@ inline int runningProbes()
                                                       probe->state() == HttpRequest::State::Executing))
             ++count;
     return count;
+}
+
+// A loopback address where nothing listens, so a request there fails without an answer.
+inline QString deadAddress()
+{
+    QTcpServer closed;
+    closed.listen(QHostAddress::LocalHost);
+    const quint16 port = closed.serverPort();
+    closed.close();
+    return QStringLiteral("http://127.0.0.1:%1").arg(port);
 }
 
 } // namespace RequestStackTestSupport
