@@ -1,7 +1,7 @@
 #include "platform/ui/MicroblogSharer.h"
 
 #include "platform/foundation/Log.h"
-#include "platform/keychain/SecretStore.h"
+#include "platform/keychain/SecureStore.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/Window.h"
@@ -100,17 +100,18 @@ void MicroblogSharer::share(const QUrl &link, const QString &text)
     m_oauth = new QOAuth1(m_manager, this);
     m_oauth->setSignatureMethod(QOAuth1::SignatureMethod::Hmac_Sha1);
     m_oauth->setClientCredentials(m_consumerKey, m_consumerSecret);
-    SecretStore::read(accessTokenKey(), this, [this](SecretStore::Result result, const QString &stored) {
-        const QStringList pair = stored.split(QLatin1Char('\n'));
-        if (result == SecretStore::Result::Found && pair.size() == 2) {
-            m_oauth->setTokenCredentials(pair.at(0), pair.at(1));
-            post();
-        } else if (result == SecretStore::Result::Failed) {
-            end(false, tr("Cannot log in to the microblog: the secret store is locked or missing."));
-        } else {
-            login();
-        }
-    });
+    SecureStore::readPassword(
+        secretService(), accessTokenKey(), this, [this](SecureStore::Status status, const QString &stored) {
+            const QStringList pair = stored.split(QLatin1Char('\n'));
+            if (status == SecureStore::Status::Ok && pair.size() == 2) {
+                m_oauth->setTokenCredentials(pair.at(0), pair.at(1));
+                post();
+            } else if (status == SecureStore::Status::Unavailable) {
+                end(false, tr("Cannot log in to the microblog: the secret store is locked or missing."));
+            } else {
+                login();
+            }
+        });
 }
 
 void MicroblogSharer::login()
@@ -187,13 +188,14 @@ void MicroblogSharer::closeLoginSheet()
 void MicroblogSharer::granted()
 {
     const QString pair = m_oauth->token() + QLatin1Char('\n') + m_oauth->tokenSecret();
-    SecretStore::write(accessTokenKey(), pair, this, [this](bool ok) {
-        if (!ok) {
-            end(false, tr("Cannot log in to the microblog: the secret store is locked or missing."));
-            return;
-        }
-        post();
-    });
+    SecureStore::writePassword(
+        secretService(), accessTokenKey(), pair, this, [this](SecureStore::Status status) {
+            if (status != SecureStore::Status::Ok) {
+                end(false, tr("Cannot log in to the microblog: the secret store is locked or missing."));
+                return;
+            }
+            post();
+        });
 }
 
 void MicroblogSharer::post()
@@ -210,7 +212,7 @@ void MicroblogSharer::posted(QNetworkReply *reply)
         end(true, tr("Posted to the microblog."));
     } else if (status == 401) {
         // The token no longer counts (revoked, or a new consumer pair): the next share logs in again.
-        SecretStore::remove(accessTokenKey(), this, [this](bool) {
+        SecureStore::deletePassword(secretService(), accessTokenKey(), this, [this](SecureStore::Status) {
             end(false, tr("The microblog did not accept the login. Share again to log in anew."));
         });
     } else {

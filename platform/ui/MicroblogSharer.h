@@ -61,6 +61,7 @@ public:
 
     // The secret store's key of the access token pair.
     static QString accessTokenKey() { return QStringLiteral("MicroblogAccessToken"); }
+    static QString secretService() { return QStringLiteral("Stoneholm Lorebook Microblog"); }
 
     bool webViewShouldStartLoadWithRequest(WebView *webView, const QUrl &url,
                                            WebViewNavigationType navigationType) override;

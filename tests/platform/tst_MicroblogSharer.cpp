@@ -1,7 +1,7 @@
 #include "kit/MicroblogSharerSetup.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/UserDefaults.h"
-#include "platform/keychain/SecretStore.h"
+#include "platform/keychain/SecureStore.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/MicroblogSharer.h"
 #include "platform/ui/Window.h"
@@ -52,7 +52,7 @@ private slots:
         MicroblogSharerSetup::install();
         m_window = std::make_unique<Window>();
         m_window->makeKeyAndVisible();
-        QVERIFY(storeResult(&SecretStore::remove));
+        QVERIFY(forgetToken());
     }
 
     void cleanup()
@@ -84,16 +84,16 @@ private slots:
 
         // The token pair lives in the secret store, and the next share goes straight to the post.
         QString stored;
-        SecretStore::Result result = SecretStore::Result::Failed;
+        SecureStore::Status result = SecureStore::Status::Unavailable;
         bool done = false;
-        SecretStore::read(MicroblogSharer::accessTokenKey(), this,
-                          [&](SecretStore::Result r, const QString &s) {
-                              result = r;
-                              stored = s;
-                              done = true;
-                          });
+        SecureStore::readPassword(MicroblogSharer::secretService(), MicroblogSharer::accessTokenKey(), this,
+                                  [&](SecureStore::Status r, const QString &s) {
+                                      result = r;
+                                      stored = s;
+                                      done = true;
+                                  });
         QTRY_VERIFY(done);
-        QCOMPARE(result, SecretStore::Result::Found);
+        QCOMPARE(result, SecureStore::Status::Ok);
         QVERIFY(stored.startsWith("at-"));
         m_services->clearRequests();
         QCOMPARE(share(), true);
@@ -164,14 +164,16 @@ private slots:
     }
 
 private:
-    bool storeResult(void (*call)(const QString &, QObject *, SecretStore::WriteDone))
+    // Removing a token that is not there counts as done.
+    bool forgetToken()
     {
         bool ok = false;
         bool done = false;
-        call(MicroblogSharer::accessTokenKey(), this, [&](bool result) {
-            ok = result;
-            done = true;
-        });
+        SecureStore::deletePassword(MicroblogSharer::secretService(), MicroblogSharer::accessTokenKey(), this,
+                                    [&](SecureStore::Status status) {
+                                        ok = status != SecureStore::Status::Unavailable;
+                                        done = true;
+                                    });
         return QTest::qWaitFor([&] { return done; }) && ok;
     }
 
