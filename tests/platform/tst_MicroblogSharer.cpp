@@ -163,6 +163,19 @@ private slots:
         QVERIFY(m_services->requestsTo("/microblog/statuses/update.json").isEmpty());
     }
 
+    // Without a usable secret store there is no login: nothing is asked of the service, and the
+    // alert says why.
+    void lockedStoreMeansNoLogin()
+    {
+        SecureStore::setUnavailableForTesting(true);
+        const bool posted = share();
+        SecureStore::setUnavailableForTesting(false);
+        QCOMPARE(posted, false);
+        QVERIFY(m_services->requests().isEmpty());
+        QCOMPARE(AlertView::topAlert()->message(),
+                 QString("Cannot log in to the microblog: the secret store is locked or missing."));
+    }
+
 private:
     // Removing a token that is not there counts as done.
     bool forgetToken()
