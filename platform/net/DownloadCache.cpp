@@ -3,12 +3,15 @@
 #include "platform/foundation/Paths.h"
 #include "platform/net/NetworkScheduler.h"
 
+#include <QDataStream>
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
 #include <QSet>
+#include <QVariant>
 
 #include <memory>
 
@@ -20,6 +23,76 @@ QSet<QString> &openedThisRun()
 {
     static QSet<QString> paths;
     return paths;
+}
+
+// The entry file format of QNetworkDiskCache: a marker and a version, then the stream version, the
+// metadata and the body.
+constexpr qint32 EntryMarker = 0xe8;
+constexpr qint32 EntryVersion = 8;
+
+// Reads one attribute value of a type the network stack and this cache store. Any other type counts
+// as damage: a list or map value could claim a count of its own.
+bool readPlainAttributeValue(QDataStream &in)
+{
+    quint32 type = 0;
+    qint8 isNull = 0;
+    in >> type >> isNull;
+    switch (type) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::QByteArray:
+    case QMetaType::QString:
+    case QMetaType::QUrl:
+    case QMetaType::QDateTime:
+        break;
+    default:
+        return false;
+    }
+    const QMetaType meta(static_cast<int>(type));
+    QVariant value(meta);
+    return in.status() == QDataStream::Ok && meta.load(in, value.data()) && in.status() == QDataStream::Ok;
+}
+
+// The cache reads an entry's header lines into a list that it first reserves for the stored count,
+// so a damaged count asks for gigabytes before the read fails. Here an entry in the format above is
+// read up to that count, which must fit the bytes left (two lengths a line). The cache refuses other
+// formats itself without reading their metadata.
+bool entryHoldsTogether(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return true;
+    QDataStream in(&file);
+    qint32 marker = 0;
+    qint32 version = 0;
+    qint32 streamVersion = 0;
+    in >> marker >> version >> streamVersion;
+    if (in.status() != QDataStream::Ok || marker != EntryMarker || version != EntryVersion ||
+        streamVersion > in.version())
+        return true;
+    // Entries of this program come from a Qt 6 stream.
+    if (streamVersion < QDataStream::Qt_6_0)
+        return false;
+    in.setVersion(streamVersion);
+    QUrl url;
+    QDateTime expiration;
+    QDateTime lastModified;
+    bool saveToDisk = false;
+    quint32 attributes = 0;
+    in >> url >> expiration >> lastModified >> saveToDisk >> attributes;
+    for (quint32 i = 0; i < attributes && in.status() == QDataStream::Ok; ++i) {
+        qint32 key = 0;
+        in >> key;
+        if (!readPlainAttributeValue(in))
+            return false;
+    }
+    quint32 headerLines = 0;
+    in >> headerLines;
+    return in.status() == QDataStream::Ok && qint64(headerLines) <= (file.size() - file.pos()) / 8;
 }
 } // namespace
 
@@ -72,7 +145,12 @@ void DownloadCache::clearCachedResponsesForStoragePolicy(HttpRequest::CacheStora
     QList<QUrl> doomed;
     QDirIterator files(m_storagePath, {"*.d"}, QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
-        const QNetworkCacheMetaData meta = m_cache->fileMetaData(files.next());
+        const QString path = files.next();
+        if (!entryHoldsTogether(path)) {
+            QFile::remove(path);
+            continue;
+        }
+        const QNetworkCacheMetaData meta = m_cache->fileMetaData(path);
         if (meta.isValid() && meta.attributes().value(SessionOnlyAttribute).toBool() == sessionOnly)
             doomed.append(meta.url());
     }

@@ -13,6 +13,7 @@
 #include <QUrlQuery>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -41,6 +42,26 @@ public:
 QUrlQuery formOf(const QByteArray &body)
 {
     return QUrlQuery(QString::fromUtf8(body));
+}
+
+// The head of a downloads-cache entry file as the disk cache writes one, up to its attributes,
+// followed by the given bytes.
+QByteArray entryFile(const QByteArray &rest)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << qint32(0xe8) << qint32(8) << qint32(out.version());
+    out << QUrl("http://stoneholm.example/damaged.png") << QDateTime() << QDateTime::currentDateTimeUtc()
+        << true;
+    return bytes + rest;
+}
+
+QByteArray streamed(const std::function<void(QDataStream &)> &write)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    write(out);
+    return bytes;
 }
 } // namespace
 
@@ -511,6 +532,39 @@ private slots:
         cache.clearCachedResponsesForStoragePolicy(HttpRequest::CacheStorage::ForSessionDuration);
         QVERIFY(!cache.hasCachedResponse(url("/counted")));
         QVERIFY(cache.hasCachedResponse(url("/status/200")));
+        QCOMPARE(cache.cachedResponseData(url("/status/200")), QByteArray("page 200"));
+    }
+
+    // A damaged entry never makes the opening sweep reserve room for a count the file cannot hold;
+    // it is dropped and the sound entries stay.
+    void damagedEntriesAreDroppedBySweep_data()
+    {
+        QTest::addColumn<QByteArray>("entry");
+        QTest::newRow("header line count past the file") << entryFile(streamed([](QDataStream &out) {
+            out << QHash<QNetworkRequest::Attribute, QVariant>() << quint32(0xffffffff);
+        }));
+        QTest::newRow("attribute list count past the file") << entryFile(streamed([](QDataStream &out) {
+            out << quint32(1) << qint32(QNetworkRequest::HttpStatusCodeAttribute)
+                << quint32(QMetaType::QVariantList) << qint8(0) << quint32(0xffffffff);
+        }));
+    }
+    void damagedEntriesAreDroppedBySweep()
+    {
+        QFETCH(QByteArray, entry);
+        DownloadCache cache;
+        cache.setStoragePath(m_env->documents() + "/Cached-Downloads");
+        Recorder recorder;
+        HttpRequest request(url("/status/200"));
+        request.setDownloadCache(&cache);
+        request.setCacheStoragePolicy(HttpRequest::CacheStorage::Permanently);
+        request.setDelegate(&recorder);
+        request.startAsynchronous();
+        QTRY_COMPARE(recorder.count("finished"), 1);
+        const QString damaged = cache.storagePath() + "/data8/0/damaged.d";
+        QVERIFY(TestEnvironment::writeFile(damaged, entry));
+
+        cache.clearCachedResponsesForStoragePolicy(HttpRequest::CacheStorage::ForSessionDuration);
+        QVERIFY(!QFile::exists(damaged));
         QCOMPARE(cache.cachedResponseData(url("/status/200")), QByteArray("page 200"));
     }
 
