@@ -167,15 +167,19 @@ private slots:
         QTest::addColumn<bool>("stored");
         QTest::addColumn<bool>("fallBack");
         QTest::addColumn<QString>("heard");
-        QTest::newRow("stored text stands in") << true << true << "finished list: stored";
-        QTest::newRow("nothing stored") << false << true << "failed list";
-        QTest::newRow("fallback not asked for") << true << false << "failed list";
+        QTest::addColumn<bool>("titled");
+        QTest::newRow("stored text stands in") << true << true << "finished list: stored" << true;
+        QTest::newRow("nothing stored") << false << true << "failed list" << true;
+        QTest::newRow("fallback not asked for") << true << false << "failed list" << true;
+        // The failure hides the screen's overlay also when the request showed none of its own.
+        QTest::newRow("nothing stored, no title") << false << true << "failed list" << false;
     }
     void failureMayFallBackToStoredText()
     {
         QFETCH(bool, stored);
         QFETCH(bool, fallBack);
         QFETCH(QString, heard);
+        QFETCH(bool, titled);
         const QUrl unreachable(QString("http://127.0.0.1:%1/list").arg(RawHttpServer::closedPort()));
         PWHTTPRequestStack &stack = PWHTTPRequestStack::sharedPWHTTPRequestStack();
         if (stored)
@@ -184,7 +188,13 @@ private slots:
         screen.view();
         auto *request = new PWHTTPRequest(unreachable);
         request->setUserInfo({{"type", "list"}});
-        screen.startRequest(request, "Loading", fallBack);
+        if (titled) {
+            screen.startRequest(request, "Loading", fallBack);
+        } else {
+            screen.showHud("Loading");
+            screen.startRequest(request, fallBack);
+        }
+        QCOMPARE(request->hideHUD(), titled);
         QVERIFY(screen.hud()->isShowing());
         QTRY_COMPARE(m_heard.size(), 2);
         QCOMPARE(m_heard, QStringList({"started list", heard}));

@@ -301,6 +301,33 @@ private slots:
         QCOMPARE(KeyPath::text(page->itemDictionary(), "Item/id"), QStringLiteral("1"));
     }
 
+    // A file that parses but lacks its root is an empty record, which gets the page skeleton; a
+    // file that is no JSON is no record.
+    void favouriteFileWithoutARecord_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("record");
+        QTest::newRow("without its root") << QByteArray(R"({"data": {"items": []}})") << true;
+        QTest::newRow("not JSON") << QByteArray("not json") << false;
+    }
+    void favouriteFileWithoutARecord()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, record);
+        TestEnvironment environment;
+        const QString bundle = writeBundle(environment);
+        TestEnvironment::writeFile(bundle + "/i_3.dat", file);
+        UserDefaults::standardUserDefaults().setObject(QVariantList{"i_3.dat"}, "FaveItems");
+        Stage stage;
+        stage.choose(2);
+        stage.screen->didSelectRowAtIndexPath(stage.table(), IndexPath::indexPathForRow(0, 0));
+        auto *page = qobject_cast<ItemViewController *>(stage.navigation->topViewController());
+        QVERIFY(page);
+        QVERIFY(page->title().isEmpty());
+        QCOMPARE(page->hasItemDictionary(), record);
+        QVERIFY(page->itemDictionary().isEmpty());
+    }
+
     void noFavourites()
     {
         TestEnvironment environment;

@@ -305,6 +305,8 @@ void tst_ItemPageBuilder::hearts_data()
     QTest::newRow("huge") << 1e9f << "Heart.png" << 0 << false << "1000000000.0";
     QTest::newRow("not a number") << std::numeric_limits<float>::quiet_NaN() << "Heart.png" << 0 << false
                                   << "nan";
+    QTest::newRow("above the range") << ItemPageBuilder::leadingFloat("1e39") << "Heart.png" << 0 << false
+                                     << "inf";
     QTest::newRow("below the range") << ItemPageBuilder::leadingFloat("-1e39") << "Heart.png" << 0 << false
                                      << "";
     QTest::newRow("negative") << -3.0f << "Heart.png" << 0 << false << "";
