@@ -49,6 +49,8 @@ private slots:
     {
         m_env = std::make_unique<TestEnvironment>();
         BundleInfo::setOverride("ForumBaseURL", "http://127.0.0.1:1/forum");
+        // The stack probes as it sends; a name lookup could hang until the probe times out.
+        BundleInfo::setOverride("ProbePageURL", RequestStackTestSupport::deadAddress());
         RequestStackTestSupport::quieten();
     }
     void cleanup()
