@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -26,5 +27,9 @@ QString DateFormatter::mediumDateShortTime(const QDateTime &moment, const QLocal
 
 QDateTime DateFormatter::dateWithTimeIntervalSince1970(double seconds)
 {
-    return QDateTime::fromMSecsSinceEpoch(qint64(std::llround(seconds * 1000.0)), Qt::UTC);
+    // Rounding past the 64-bit range gives an unspecified number (here the most negative one, so a
+    // far future would read as a far past): clamp first; not a number reads as 0, as a word does.
+    const double bound = 9.2e18;
+    const double msecs = std::isnan(seconds) ? 0.0 : std::clamp(seconds * 1000.0, -bound, bound);
+    return QDateTime::fromMSecsSinceEpoch(qint64(std::llround(msecs)), Qt::UTC);
 }
