@@ -65,6 +65,10 @@ RemoteImageMarkup RemoteImageMarkup::rewrite(const QString &html, const std::fun
         const auto length = qsizetype(src->original_value.length);
         if (!isRemote(url) || offset < 0 || length == 0 || offset + length > source.size())
             continue;
+        // A second id would be dropped by the parser (the first one counts), so the picture could
+        // never be found again; such a picture is left for the web view to load itself.
+        if (gumbo_get_attribute(&image->attributes, "id"))
+            continue;
         const QByteArray original = source.mid(offset, length);
         const QString id = newId();
         const QByteArray quotes = original.startsWith('\'') ? "''" : "\"\"";

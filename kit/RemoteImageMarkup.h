@@ -11,6 +11,7 @@
 // https) picture's src emptied and a new id put after it, so that the pre-fetching web view can fetch
 // the pictures itself. The edits are made at gumbo's source positions: the same address elsewhere in
 // the page (a link, the text, another img) stays as it is, and nothing else of the markup changes.
+// An img that has an id of its own keeps its address.
 class RemoteImageMarkup final
 {
 public:

@@ -43,6 +43,9 @@ private slots:
         QTest::newRow("repaired markup")
             << "<div><p>Open <b>tags<img src=\"" + a + "\"><table><td>x"
             << "<div><p>Open <b>tags<img src=\"\" id=\"id1\"><table><td>x" << QStringList{"id1=" + a};
+        QTest::newRow("img with an id of its own")
+            << "<img id=\"ore\" src=\"" + a + "\"><img src=\"" + a + "\" ID=ore2>"
+            << "<img id=\"ore\" src=\"" + a + "\"><img src=\"" + a + "\" ID=ore2>" << QStringList();
         for (const QString &src :
              {QString("Heart.png"), resources, QString("file:///etc/hostname"),
               QString("data:image/png;base64,iVBORw0KGgo="), QString("ftp://pics.example/a.png"),
