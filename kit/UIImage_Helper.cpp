@@ -6,10 +6,22 @@
 #include <QCache>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QMutex>
 #include <QMutexLocker>
 
 namespace {
+
+// Most named pictures are PNG files: read as such first, since a reader left to find the format
+// asks every format plugin, loading them all, before the first paint. Any other file is read as
+// QImage would read it.
+QImage decoded(const QString &path)
+{
+    QImageReader png(path, "png");
+    png.setAutoDetectImageFormat(false);
+    const QImage image = png.read();
+    return image.isNull() ? QImage(path) : image;
+}
 
 // Decoded named pictures, so that a list of cells decodes each file once and its cells share the
 // picture. An entry stands only while its file keeps the modification time and size it was read
@@ -46,7 +58,7 @@ public:
                 known && known->modified == modified && known->size == size)
                 return known->image;
         }
-        QImage image(path);
+        const QImage image = decoded(path);
         if (image.isNull())
             return image;
         const QMutexLocker lock(&m_mutex);

@@ -23,7 +23,6 @@ SearchBar::SearchBar(QWidget *parent)
     m_field->setFrame(false);
     m_field->setFont(Font::systemFontOfSize(14));
     m_field->setAttribute(Qt::WA_MacShowFocusRect, false);
-    m_field->setClearButtonEnabled(true);
     m_field->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; color: #202020; }"));
     m_field->installEventFilter(this);
     connect(m_field, &QLineEdit::textChanged, this, &SearchBar::textDidChange);
@@ -48,6 +47,8 @@ QString SearchBar::text() const
 
 void SearchBar::setText(const QString &text)
 {
+    if (!text.isEmpty())
+        enableClearButton();
     m_field->setText(text);
 }
 
@@ -100,15 +101,24 @@ QSize SearchBar::sizeHint() const
 bool SearchBar::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_field) {
-        if (event->type() == QEvent::FocusIn)
+        if (event->type() == QEvent::FocusIn) {
+            enableClearButton();
             emit textDidBeginEditing();
-        else if (event->type() == QEvent::FocusOut)
+        } else if (event->type() == QEvent::FocusOut)
             emit textDidEndEditing();
         else if (event->type() == QEvent::KeyPress &&
                  static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
             emit cancelButtonClicked();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// The clear button's icon comes from the icon theme, whose first lookup is slow; a field shows the
+// button only once it holds text, which it gets through editing or setText.
+void SearchBar::enableClearButton()
+{
+    if (!m_field->isClearButtonEnabled())
+        m_field->setClearButtonEnabled(true);
 }
 
 QRectF SearchBar::fieldRect() const

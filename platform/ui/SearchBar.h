@@ -51,6 +51,7 @@ protected:
 
 private:
     void layoutField();
+    void enableClearButton();
     QRectF fieldRect() const;
 
     QLineEdit *m_field = nullptr;

@@ -1,0 +1,52 @@
+#include "platform/ui/SearchBar.h"
+#include "platform/ui/Window.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QLineEdit>
+#include <QToolButton>
+#include <QtTest>
+
+class tst_SearchBar : public QObject
+{
+    Q_OBJECT
+
+private:
+    TestEnvironment m_env;
+
+    // The line edit's own clear button, made by enabling it.
+    static QToolButton *clearButton(const SearchBar &bar)
+    {
+        return bar.findChild<QLineEdit *>()->findChild<QToolButton *>();
+    }
+
+private slots:
+    // The clear button is made when the field first gets text, by editing or by setText, and clears it.
+    void clearButtonOnceTheFieldHoldsText()
+    {
+        Window window;
+        auto *bar = new SearchBar;
+        window.addSubview(bar);
+        window.makeKeyAndVisible();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QLineEdit *field = bar->findChild<QLineEdit *>();
+
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        QVERIFY(clearButton(*bar));
+        QTest::keyClicks(field, "stone");
+        QCOMPARE(bar->text(), QStringLiteral("stone"));
+        clearButton(*bar)->click();
+        QCOMPARE(bar->text(), QString());
+
+        SearchBar unfocused;
+        unfocused.setText(QStringLiteral("rail"));
+        QVERIFY(clearButton(unfocused));
+        QSignalSpy changes(&unfocused, &SearchBar::textDidChange);
+        clearButton(unfocused)->click();
+        QCOMPARE(unfocused.text(), QString());
+        QCOMPARE(changes.count(), 1);
+    }
+};
+
+QTEST_MAIN(tst_SearchBar)
+#include "tst_SearchBar.moc"
