@@ -19,8 +19,6 @@
 #include "ui_ItemView.h"
 
 #include <QRegularExpression>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 
 namespace {
 
@@ -59,8 +57,7 @@ void ItemViewController::viewDidLoad()
         m_nodeKey = QStringLiteral("Item");
     createWebContent();
     // Until the page paints its own background the screen shows through.
-    if (auto *engineView = m_itemWebView->findChild<QWebEngineView *>())
-        engineView->page()->setBackgroundColor(Qt::transparent);
+    m_itemWebView->setOpaque(false);
     UIViewControllerWithAd::viewDidLoad();
 
     // Only a page with an item of its own can be a favourite.
