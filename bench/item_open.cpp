@@ -7,6 +7,7 @@
 #include "platform/foundation/Paths.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
+#include "platform/web/WebEngineLoader.h"
 #include "platform/web/WebView.h"
 #include "reference/ItemViewController.h"
 
@@ -34,7 +35,7 @@ QVariantMap record(const QString &name)
 
 int main(int argc, char *argv[])
 {
-    WebView::registerSchemes();
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     QTemporaryDir documents;
     Paths::setResourcesDirectory(QStringLiteral(SLB_BINARY_DIR "/resources"));
@@ -51,6 +52,8 @@ int main(int argc, char *argv[])
     navigation->view()->setGeometry(window.applicationFrame());
     window.addSubview(navigation->view());
     window.show();
+    // As at the app's launch: the web engine's module loads after the window's first paint.
+    WebEngineLoader::loadAfterFirstPaint(navigation->view());
 
     int opened = 0;
     QElapsedTimer clock;

@@ -20,6 +20,7 @@
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/TabBarItem.h"
 #include "platform/ui/Window.h"
+#include "platform/web/WebEngineLoader.h"
 #include "reference/CategoriesViewController.h"
 #include "reference/ItemManager.h"
 #include "reference/MobCategoryViewController.h"
@@ -177,6 +178,8 @@ void StoneholmAppDelegate::setupTabs()
     setTabBarController(tabs);
     tabs->setViewControllers(stacks);
     LaunchTrace::reportFirstPaint(tabs->tabBar());
+    // The web engine is not needed for the tabs' first paint: it loads right after it.
+    WebEngineLoader::loadAfterFirstPaint(tabs->tabBar());
     if (m_window) {
         tabs->view()->setGeometry(m_window->bounds());
         m_window->addSubview(tabs->view());

@@ -3,13 +3,14 @@
 #include "platform/foundation/BundleInfo.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Window.h"
-#include "platform/web/WebView.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 
 int main(int argc, char *argv[])
 {
-    WebView::registerSchemes();
+    // The web engine, loaded after the first paint, draws through the GL context shared from here on.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication qtApplication(argc, argv);
     Application &application = Application::sharedApplication();
     MicroblogSharerSetup::install();

@@ -2,70 +2,22 @@
 
 #include "platform/foundation/Paths.h"
 #include "platform/ui/Application.h"
-#include "platform/web/WebPage.h"
-#include "platform/web/WebSchemeHandler.h"
+#include "platform/web/WebEngine.h"
+#include "platform/web/WebEngineLoader.h"
+#include "platform/web/WebViewImplementation.h"
 
-#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPointer>
 #include <QTimer>
 #include <QUrlQuery>
 #include <QVBoxLayout>
-#include <QWebEngineHistory>
-#include <QWebEngineLoadingInfo>
-#include <QWebEngineProfile>
-#include <QWebEngineScript>
-#include <QWebEngineScriptCollection>
-#include <QWebEngineSettings>
-#include <QWebEngineUrlScheme>
-#include <QWebEngineView>
 
 namespace {
-// The engine never asks about same-document navigations, so a tap on a "#..." link is turned into a
-// navigation to our link scheme, which it does ask about. The counter makes every tap a new address.
-const char *const FragmentLinkScript = R"(
-(function () {
-    var taps = 0;
-    window.addEventListener('click', function (event) {
-        if (event.defaultPrevented || event.button !== 0 || !event.target || !event.target.closest)
-            return;
-        var anchor = event.target.closest('a[href]');
-        if (!anchor)
-            return;
-        var href = anchor.getAttribute('href');
-        if (href.charAt(0) !== '#')
-            return;
-        event.preventDefault();
-        taps += 1;
-        window.location.href = 'slb-link:tap?n=' + taps + '&u=' +
-            encodeURIComponent(new URL(href, document.baseURI).href);
-    });
-})();
-)";
-
 // A data: address holds the markup percent-encoded and the engine refuses addresses over 2 MB.
 constexpr qsizetype MaxInlineMarkup = 2 * 1024 * 1024 - 64;
-// The engine's code for a load cut short by another navigation or by a refusal.
-constexpr int AbortedError = -3;
 // Refusals whose abort the engine never reported are forgotten after this many.
 constexpr qsizetype MaxRememberedRefusals = 32;
-
-WebViewNavigationType navigationType(int engineType)
-{
-    switch (engineType) {
-    case QWebEnginePage::NavigationTypeLinkClicked:
-        return WebViewNavigationType::LinkClicked;
-    case QWebEnginePage::NavigationTypeFormSubmitted:
-        return WebViewNavigationType::FormSubmitted;
-    case QWebEnginePage::NavigationTypeBackForward:
-        return WebViewNavigationType::BackForward;
-    case QWebEnginePage::NavigationTypeReload:
-        return WebViewNavigationType::Reload;
-    default:
-        return WebViewNavigationType::Other;
-    }
-}
 
 QString scriptString(const QString &text)
 {
@@ -77,7 +29,7 @@ QString scriptString(const QString &text)
 bool isLoadableScheme(const QString &scheme)
 {
     static const QStringList loadable{
-        "http", "https", "file", "data", "about", "blob", "javascript", "qrc", WebSchemeHandler::PageScheme};
+        "http", "https", "file", "data", "about", "blob", "javascript", "qrc", WebEngine::PageScheme};
     return loadable.contains(scheme.toLower());
 }
 
@@ -89,61 +41,19 @@ int nextPageNumber()
 } // namespace
 
 WebView::WebView(QWidget *parent)
-    : QWidget(parent), m_pageToken(QStringLiteral("page%1").arg(nextPageNumber()))
+    : QWidget(parent), m_engine(&WebEngineLoader::engine()), m_implementation(m_engine->createView(this, this)),
+      m_pageToken(QStringLiteral("page%1").arg(nextPageNumber()))
 {
-    m_view = new QWebEngineView(this);
-    m_page = new WebPage(profile(), this);
-    // A failed load keeps the page shown before instead of the engine's error page.
-    m_page->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
-    m_view->setPage(m_page);
-    connect(m_page, &QWebEnginePage::loadingChanged, this, &WebView::loadingChanged);
-
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_view);
+    layout->addWidget(m_implementation->widget());
 }
 
 WebView::~WebView()
 {
     m_delegate = nullptr;
-    disconnect(m_page, nullptr, this, nullptr);
-    delete m_view;
-    delete m_page;
-    WebSchemeHandler::withdraw(m_pageToken);
-}
-
-void WebView::registerSchemes()
-{
-    static bool registered = false;
-    if (registered)
-        return;
-    registered = true;
-    QWebEngineUrlScheme link(WebSchemeHandler::LinkScheme);
-    link.setSyntax(QWebEngineUrlScheme::Syntax::Path);
-    QWebEngineUrlScheme::registerScheme(link);
-    QWebEngineUrlScheme page(WebSchemeHandler::PageScheme);
-    page.setSyntax(QWebEngineUrlScheme::Syntax::Host);
-    page.setFlags(QWebEngineUrlScheme::SecureScheme);
-    QWebEngineUrlScheme::registerScheme(page);
-}
-
-QWebEngineProfile *WebView::profile()
-{
-    static QPointer<QWebEngineProfile> shared;
-    if (!shared) {
-        shared = new QWebEngineProfile(QCoreApplication::instance());
-        auto *handler = new WebSchemeHandler(shared);
-        shared->installUrlSchemeHandler(WebSchemeHandler::LinkScheme, handler);
-        shared->installUrlSchemeHandler(WebSchemeHandler::PageScheme, handler);
-        QWebEngineScript script;
-        script.setName(QStringLiteral("fragment-links"));
-        script.setInjectionPoint(QWebEngineScript::DocumentCreation);
-        script.setWorldId(QWebEngineScript::MainWorld);
-        script.setRunsOnSubFrames(false);
-        script.setSourceCode(QString::fromUtf8(FragmentLinkScript));
-        shared->scripts()->insert(script);
-    }
-    return shared;
+    m_implementation.reset();
+    m_engine->withdraw(m_pageToken);
 }
 
 QUrl WebView::resourcesBaseURL()
@@ -156,10 +66,10 @@ void WebView::loadHTMLString(const QString &html, const QUrl &baseURL)
     m_pendingMarkupBase = baseURL;
     const QByteArray bytes = html.toUtf8();
     if (bytes.toPercentEncoding().size() <= MaxInlineMarkup) {
-        WebSchemeHandler::withdraw(m_pageToken);
-        m_page->setHtml(html, baseURL);
+        m_engine->withdraw(m_pageToken);
+        m_implementation->setHtml(html, baseURL);
     } else {
-        m_page->load(WebSchemeHandler::publish(m_pageToken, bytes, baseURL));
+        m_implementation->load(m_engine->publish(m_pageToken, bytes, baseURL));
     }
 }
 
@@ -169,68 +79,68 @@ void WebView::loadUntrustedHTMLString(const QString &html)
     // page's own origin is not a file address, so the engine lets it read no file address either.
     const QUrl base = resourcesBaseURL();
     m_pendingMarkupBase = base;
-    m_page->load(WebSchemeHandler::publish(m_pageToken, html.toUtf8(), base));
+    m_implementation->load(m_engine->publish(m_pageToken, html.toUtf8(), base));
 }
 
 void WebView::loadRequest(const QUrl &url)
 {
     m_pendingMarkupBase.reset();
-    m_page->load(url);
+    m_implementation->load(url);
 }
 
 void WebView::reload()
 {
-    m_page->triggerAction(QWebEnginePage::Reload);
+    m_implementation->reload();
 }
 
 void WebView::stopLoading()
 {
-    m_page->triggerAction(QWebEnginePage::Stop);
+    m_implementation->stop();
 }
 
 void WebView::goBack()
 {
-    m_page->triggerAction(QWebEnginePage::Back);
+    m_implementation->back();
 }
 
 void WebView::goForward()
 {
-    m_page->triggerAction(QWebEnginePage::Forward);
+    m_implementation->forward();
 }
 
 bool WebView::canGoBack() const
 {
-    return m_page->history()->canGoBack();
+    return m_implementation->canGoBack();
 }
 
 bool WebView::canGoForward() const
 {
-    return m_page->history()->canGoForward();
+    return m_implementation->canGoForward();
 }
 
 QUrl WebView::url() const
 {
-    return WebSchemeHandler::toBaseAddress(m_page->url());
+    return m_engine->toBaseAddress(m_implementation->url());
 }
 
 void WebView::setOpaque(bool opaque)
 {
     m_opaque = opaque;
-    m_page->setBackgroundColor(opaque ? QColor(Qt::white) : QColor(Qt::transparent));
+    m_implementation->setBackgroundColor(opaque ? QColor(Qt::white) : QColor(Qt::transparent));
 }
 
 void WebView::evaluateJavaScript(const QString &script, std::function<void(const QVariant &)> callback)
 {
     QPointer<WebView> alive(this);
-    m_page->runJavaScript(script, QWebEngineScript::MainWorld, [alive, callback](const QVariant &result) {
+    m_implementation->runPageScript(script, [alive, callback](const QVariant &result) {
         if (alive && callback)
             callback(result);
     });
 }
 
-bool WebView::shouldStartLoad(const QUrl &url, int engineType, bool isMainFrame)
+bool WebView::engineShouldStartLoad(const QUrl &url, NavigationType type, bool isMainFrame)
 {
-    if (url.scheme() == WebSchemeHandler::LinkScheme) {
+    if (url.scheme() == WebEngine::LinkScheme) {
         // Answered on the next turn of the main loop, outside the engine's own call.
         if (isMainFrame)
             QTimer::singleShot(0, this, [this, url] { shouldFollowFragmentLink(url); });
@@ -244,9 +154,8 @@ bool WebView::shouldStartLoad(const QUrl &url, int engineType, bool isMainFrame)
         return true;
     }
 
-    QUrl reported = WebSchemeHandler::toBaseAddress(url);
-    NavigationType type = navigationType(engineType);
-    const bool markup = url.scheme() == QLatin1String("data") || url.scheme() == WebSchemeHandler::PageScheme;
+    QUrl reported = m_engine->toBaseAddress(url);
+    const bool markup = url.scheme() == QLatin1String("data") || url.scheme() == WebEngine::PageScheme;
     if (markup && m_pendingMarkupBase) {
         reported =
             m_pendingMarkupBase->isEmpty() ? QUrl(QStringLiteral("about:blank")) : *m_pendingMarkupBase;
@@ -268,7 +177,7 @@ bool WebView::shouldStartLoad(const QUrl &url, int engineType, bool isMainFrame)
         return false;
     }
     // A page served by our scheme stands for its base folder but never reads files itself.
-    useLocalFileAccess(reported.isLocalFile() && url.scheme() != WebSchemeHandler::PageScheme);
+    m_implementation->setLocalFileAccess(reported.isLocalFile() && url.scheme() != WebEngine::PageScheme);
     // The engine will not report the start of a load that joins a run opened by a refused one.
     if (m_engineLoadingUnreported)
         reportStart(url);
@@ -283,23 +192,21 @@ void WebView::shouldFollowFragmentLink(const QUrl &carrier)
     WebViewDelegate *d = delegate();
     const QPointer<WebView> alive(this);
     const bool allowed = !d || d->webViewShouldStartLoadWithRequest(
-                                   this, WebSchemeHandler::toBaseAddress(link), NavigationType::LinkClicked);
+                                   this, m_engine->toBaseAddress(link), NavigationType::LinkClicked);
     if (!alive || !allowed)
         return;
     // A link to another document comes back through the navigation check: it was asked about already.
-    if (link.adjusted(QUrl::RemoveFragment) != m_page->url().adjusted(QUrl::RemoveFragment))
+    if (link.adjusted(QUrl::RemoveFragment) != m_implementation->url().adjusted(QUrl::RemoveFragment))
         m_approved.append(link);
-    m_page->runJavaScript(
-        QStringLiteral("window.location.href = %1;").arg(scriptString(link.toString(QUrl::FullyEncoded))),
-        QWebEngineScript::ApplicationWorld);
+    m_implementation->runOwnScript(
+        QStringLiteral("window.location.href = %1;").arg(scriptString(link.toString(QUrl::FullyEncoded))));
 }
 
-void WebView::loadingChanged(const QWebEngineLoadingInfo &info)
+void WebView::engineLoadingChanged(WebLoadStatus status, const QUrl &url, const QString &error)
 {
-    const QUrl url = info.url();
     // The engine reports one start and one end for a run of navigations that follow each other
     // before the first ends; a refused one can open such a run.
-    if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus) {
+    if (status == WebLoadStatus::Started) {
         if (isRefused(url) || !isLoadableScheme(url.scheme()))
             m_engineLoadingUnreported = true;
         else
@@ -314,22 +221,20 @@ void WebView::loadingChanged(const QWebEngineLoadingInfo &info)
             reportFinish();
         return;
     }
-    const bool aborted =
-        info.status() == QWebEngineLoadingInfo::LoadStoppedStatus ||
-        (info.status() == QWebEngineLoadingInfo::LoadFailedStatus && info.errorCode() == AbortedError);
+    const bool aborted = status == WebLoadStatus::Aborted;
     if (aborted && !m_loading)
         return;
     reportStart(url);
-    if (info.status() != QWebEngineLoadingInfo::LoadFailedStatus || aborted) {
+    if (status != WebLoadStatus::Failed) {
         reportFinish();
         return;
     }
     m_loading = false;
     const QPointer<WebView> alive(this);
     if (WebViewDelegate *d = delegate())
-        d->webViewDidFailLoadWithError(this, info.errorString());
+        d->webViewDidFailLoadWithError(this, error);
     if (alive)
-        emit didFailLoad(info.errorString());
+        emit didFailLoad(error);
 }
 
 void WebView::reportFinish()
@@ -357,7 +262,7 @@ void WebView::reportStart(const QUrl &url)
 
 bool WebView::isRefused(const QUrl &url) const
 {
-    return url.scheme() == WebSchemeHandler::LinkScheme || m_refused.contains(url);
+    return url.scheme() == WebEngine::LinkScheme || m_refused.contains(url);
 }
 
 void WebView::forgetRefused(const QUrl &url)
@@ -365,7 +270,7 @@ void WebView::forgetRefused(const QUrl &url)
     m_refused.removeOne(url);
 }
 
-void WebView::useLocalFileAccess(bool allowed)
+QWidget *WebView::inputWidget() const
 {
-    m_page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, allowed);
+    return m_implementation->inputWidget();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/DelegatePointer.h"
+#include "platform/web/WebEngineEvents.h"
 #include "platform/web/WebViewDelegate.h"
 
 #include <QList>
@@ -9,16 +10,16 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
-class QWebEngineLoadingInfo;
-class QWebEngineProfile;
-class QWebEngineView;
-class WebPage;
+class WebEngine;
+class WebViewImplementation;
 
 // An embedded web view: loads generated markup or an address, evaluates scripts, keeps a history, and
-// asks its delegate before every main-frame navigation.
-class WebView : public QWidget
+// asks its delegate before every main-frame navigation. The engine behind it comes from the web
+// engine's module (WebEngineLoader).
+class WebView : public QWidget, private WebEngineEvents
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(WebView)
@@ -29,11 +30,6 @@ public:
     explicit WebView(QWidget *parent = nullptr);
     ~WebView() override;
 
-    // The web engine learns its custom schemes only before the application object exists: main()
-    // (and every test that shows a web view) calls this first.
-    static void registerSchemes();
-    // The app's own off-the-record profile, shared by every web view.
-    static QWebEngineProfile *profile();
     // Base address of generated pages: the resources folder, so "Style.css" and pictures resolve.
     static QUrl resourcesBaseURL();
 
@@ -64,25 +60,25 @@ public:
     // The result arrives later, on the main thread; it is dropped when the web view is gone by then.
     void evaluateJavaScript(const QString &script, std::function<void(const QVariant &)> callback = {});
 
+    // The engine's widget that takes the page's mouse and key input; null until the engine made it.
+    QWidget *inputWidget() const;
+
 signals:
     void didStartLoad();
     void didFinishLoad();
     void didFailLoad(const QString &error);
 
 private:
-    friend class WebPage;
-
-    bool shouldStartLoad(const QUrl &url, int engineType, bool isMainFrame);
+    bool engineShouldStartLoad(const QUrl &url, NavigationType type, bool isMainFrame) override;
+    void engineLoadingChanged(WebLoadStatus status, const QUrl &url, const QString &error) override;
     void shouldFollowFragmentLink(const QUrl &carrier);
-    void loadingChanged(const QWebEngineLoadingInfo &info);
     void reportStart(const QUrl &url);
     void reportFinish();
     bool isRefused(const QUrl &url) const;
     void forgetRefused(const QUrl &url);
-    void useLocalFileAccess(bool allowed);
 
-    QWebEngineView *m_view = nullptr;
-    WebPage *m_page = nullptr;
+    WebEngine *m_engine = nullptr;
+    std::unique_ptr<WebViewImplementation> m_implementation;
     DelegatePointer<WebViewDelegate> m_delegate;
     QString m_pageToken;
     bool m_opaque = true;

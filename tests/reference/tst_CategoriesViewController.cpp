@@ -94,6 +94,10 @@ class tst_CategoriesViewController : public QObject
 {
     Q_OBJECT
 
+public:
+    // Rows open item pages: the web engine draws through the GL context shared from the start.
+    static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
+
 private slots:
     void segmentsSplitPotionCategories_data()
     {

@@ -56,6 +56,10 @@ class tst_CraftingMenuViewController : public QObject
 {
     Q_OBJECT
 
+public:
+    // Rows open item pages: the web engine draws through the GL context shared from the start.
+    static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
+
 private slots:
     void menuListsTheTopLevelRecords()
     {

@@ -18,7 +18,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QWebEngineView>
 #include <QtTest>
 
 #include <memory>
@@ -490,8 +489,8 @@ void tst_ItemViewController::tapOnIngredientOpensItsPage()
     const QString firstSlot = KeyPath::text(sample.toMap(), "RelatedRecipe/Recipe/slot_1");
     const QString ingredient = KeyPath::text(sample.toMap(), "Items/" + firstSlot + "/name");
     QVERIFY(!ingredient.isEmpty());
-    auto *engine = page->itemWebView()->findChild<QWebEngineView *>();
-    QVERIFY(engine);
+    QWidget *input = page->itemWebView()->inputWidget();
+    QVERIFY(input);
     const auto tapFirstSlot = [&] {
         const QVariantList box =
             evaluate(page->itemWebView(),
@@ -500,8 +499,7 @@ void tst_ItemViewController::tapOnIngredientOpensItsPage()
                      "r.height / 2]; })()")
                 .toList();
         QCOMPARE(box.size(), 2);
-        QWidget *target = engine->focusProxy() ? engine->focusProxy() : engine;
-        QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(box.at(0).toInt(), box.at(1).toInt()));
+        QTest::mouseClick(input, Qt::LeftButton, {}, QPoint(box.at(0).toInt(), box.at(1).toInt()));
     };
 
     tapFirstSlot();

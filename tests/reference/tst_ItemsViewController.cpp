@@ -55,6 +55,10 @@ class tst_ItemsViewController : public QObject
 {
     Q_OBJECT
 
+public:
+    // Rows open item pages: the web engine draws through the GL context shared from the start.
+    static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
+
 private slots:
     void modesReadTheirFiles_data()
     {

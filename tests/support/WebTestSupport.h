@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QTcpServer>
-#include <QWebEngineView>
 #include <QtTest>
 
 #include <unistd.h>
@@ -37,11 +36,11 @@ inline bool tapElement(WebView &view, const QString &id)
                                 " r.top + r.height / 2]; })()")
                      .arg(id))
             .toList();
-    auto *engineView = view.findChild<QWebEngineView *>();
-    if (box.size() != 2 || !engineView || !engineView->focusProxy())
+    QWidget *input = view.inputWidget();
+    if (box.size() != 2 || !input)
         return false;
     const QPoint point(qRound(box.at(0).toDouble()), qRound(box.at(1).toDouble()));
-    QTest::mouseClick(engineView->focusProxy(), Qt::LeftButton, {}, point);
+    QTest::mouseClick(input, Qt::LeftButton, {}, point);
     return true;
 }
 
@@ -57,14 +56,14 @@ inline quint16 closedPort()
 
 } // namespace WebTestSupport
 
-// main() of a test that shows web views: the engine's schemes are registered before the application
-// object exists, and as root (CI containers) the engine's sandbox cannot start.
+// main() of a test that shows web views: the engine draws through the GL context shared from the
+// application object's start, and as root (CI containers) the engine's sandbox cannot start.
 #define SLB_WEB_TEST_MAIN(TestObject)                                                                        \
     int main(int argc, char *argv[])                                                                         \
     {                                                                                                        \
         if (geteuid() == 0)                                                                                  \
             qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");                                                     \
-        WebView::registerSchemes();                                                                          \
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);                                          \
         QApplication app(argc, argv);                                                                        \
         TestObject testObject;                                                                               \
         QTEST_SET_MAIN_SOURCE_PATH                                                                           \

@@ -1,5 +1,4 @@
 #include "platform/ui/Application.h"
-#include "platform/web/WebView.h"
 #include "tools/screen-host/ScreenHost.h"
 #include "tools/screen-host/ScreenRegistry.h"
 
@@ -19,7 +18,8 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    WebView::registerSchemes();
+    // The web engine, loaded with the first web view, draws through the GL context shared from here on.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication qtApplication(argc, argv);
     std::unique_ptr<ScreenHost> host = ScreenHost::create(name);
     Application &application = Application::sharedApplication();

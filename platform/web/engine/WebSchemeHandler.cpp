@@ -1,4 +1,6 @@
-#include "platform/web/WebSchemeHandler.h"
+#include "platform/web/engine/WebSchemeHandler.h"
+
+#include "platform/web/WebEngine.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -52,7 +54,7 @@ void WebSchemeHandler::requestStarted(QWebEngineUrlRequestJob *job)
 {
     const QUrl url = job->requestUrl();
     const auto it = pages().constFind(url.host());
-    if (url.scheme() != PageScheme || it == pages().constEnd()) {
+    if (url.scheme() != WebEngine::PageScheme || it == pages().constEnd()) {
         job->fail(QWebEngineUrlRequestJob::RequestDenied);
         return;
     }
@@ -73,7 +75,7 @@ void WebSchemeHandler::requestStarted(QWebEngineUrlRequestJob *job)
 QUrl WebSchemeHandler::publish(const QString &token, const QByteArray &html, const QUrl &baseURL)
 {
     QUrl address;
-    address.setScheme(PageScheme);
+    address.setScheme(WebEngine::PageScheme);
     address.setHost(token);
     address.setPath(baseURL.path().isEmpty() ? QStringLiteral("/") : baseURL.path());
     if (baseURL.hasQuery())
@@ -90,7 +92,7 @@ void WebSchemeHandler::withdraw(const QString &token)
 QUrl WebSchemeHandler::toBaseAddress(const QUrl &url)
 {
     const auto it = pages().constFind(url.host());
-    if (url.scheme() != PageScheme || it == pages().constEnd() || it->baseURL.isEmpty())
+    if (url.scheme() != WebEngine::PageScheme || it == pages().constEnd() || it->baseURL.isEmpty())
         return url;
     QUrl mapped = it->baseURL;
     mapped.setPath(url.path());

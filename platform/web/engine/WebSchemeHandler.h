@@ -15,9 +15,6 @@ class WebSchemeHandler final : public QWebEngineUrlSchemeHandler
     Q_DISABLE_COPY_MOVE(WebSchemeHandler)
 
 public:
-    static constexpr const char *LinkScheme = "slb-link";
-    static constexpr const char *PageScheme = "slb-page";
-
     explicit WebSchemeHandler(QObject *parent = nullptr);
 
     void requestStarted(QWebEngineUrlRequestJob *job) override;

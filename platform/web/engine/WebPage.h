@@ -2,20 +2,20 @@
 
 #include <QWebEnginePage>
 
-class WebView;
+class WebEngineEvents;
 
-// The engine page behind a WebView: hands every navigation decision to it.
+// The engine page behind a web view: hands every navigation decision to it.
 class WebPage final : public QWebEnginePage
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(WebPage)
 
 public:
-    WebPage(QWebEngineProfile *profile, WebView *owner);
+    WebPage(QWebEngineProfile *profile, WebEngineEvents *events, QObject *parent);
 
 protected:
     bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override;
 
 private:
-    WebView *m_owner;
+    WebEngineEvents *m_events;
 };
