@@ -41,7 +41,8 @@ int nextPageNumber()
 } // namespace
 
 WebView::WebView(QWidget *parent)
-    : QWidget(parent), m_engine(&WebEngineLoader::engine()), m_implementation(m_engine->createView(this, this)),
+    : QWidget(parent), m_engine(&WebEngineLoader::engine()),
+      m_implementation(m_engine->createView(this, this)),
       m_pageToken(QStringLiteral("page%1").arg(nextPageNumber()))
 {
     auto *layout = new QVBoxLayout(this);
@@ -51,6 +52,8 @@ WebView::WebView(QWidget *parent)
 
 WebView::~WebView()
 {
+    // The engine answers every script still out while its page goes, with an empty result.
+    m_tearingDown = true;
     m_delegate = nullptr;
     m_implementation.reset();
     m_engine->withdraw(m_pageToken);
@@ -133,7 +136,7 @@ void WebView::evaluateJavaScript(const QString &script, std::function<void(const
 {
     QPointer<WebView> alive(this);
     m_implementation->runPageScript(script, [alive, callback](const QVariant &result) {
-        if (alive && callback)
+        if (alive && !alive->m_tearingDown && callback)
             callback(result);
     });
 }
@@ -191,8 +194,8 @@ void WebView::shouldFollowFragmentLink(const QUrl &carrier)
         return;
     WebViewDelegate *d = delegate();
     const QPointer<WebView> alive(this);
-    const bool allowed = !d || d->webViewShouldStartLoadWithRequest(
-                                   this, m_engine->toBaseAddress(link), NavigationType::LinkClicked);
+    const bool allowed = !d || d->webViewShouldStartLoadWithRequest(this, m_engine->toBaseAddress(link),
+                                                                    NavigationType::LinkClicked);
     if (!alive || !allowed)
         return;
     // A link to another document comes back through the navigation check: it was asked about already.

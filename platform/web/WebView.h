@@ -82,6 +82,7 @@ private:
     DelegatePointer<WebViewDelegate> m_delegate;
     QString m_pageToken;
     bool m_opaque = true;
+    bool m_tearingDown = false;
     // The base address of markup handed to the engine and not yet asked about.
     std::optional<QUrl> m_pendingMarkupBase;
     // Navigations we let through without asking again: a fragment link the delegate allowed.

@@ -369,6 +369,21 @@ private slots:
         QCOMPARE(evaluate(view, "1 + 2").toInt(), 3);
         QCOMPARE(evaluate(view, "document.title").toString(), QString("Sum"));
     }
+
+    // The engine answers scripts still out as its page goes; a screen tearing down must not hear it.
+    void scriptStillOutIsDroppedWhenTheViewGoes()
+    {
+        auto *view = new WebView;
+        RecordingDelegate delegate;
+        showPage(*view, delegate, "<html><head><title>Gone</title></head></html>",
+                 WebView::resourcesBaseURL());
+        int calls = 0;
+        view->evaluateJavaScript("new Promise(() => {})", [&calls](const QVariant &) { ++calls; });
+        view->evaluateJavaScript("document.title", [&calls](const QVariant &) { ++calls; });
+        delete view;
+        QCoreApplication::processEvents();
+        QCOMPARE(calls, 0);
+    }
 };
 
 SLB_WEB_TEST_MAIN(tst_WebView)
