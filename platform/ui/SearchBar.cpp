@@ -4,15 +4,20 @@
 #include "platform/ui/Font.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
+
 namespace {
 
 constexpr qreal barHeight = 44;
-constexpr qreal cancelWidth = 64;
+// The cancel button is as wide as its title needs; a short title keeps the usual 64-point face.
+constexpr qreal minimumCancelWidth = 64;
+constexpr qreal cancelPadding = 10;
 
 } // namespace
 
@@ -70,6 +75,8 @@ QString SearchBar::cancelButtonTitle() const
 void SearchBar::setCancelButtonTitle(const QString &title)
 {
     m_cancel->setTitle(title);
+    layoutField();
+    update();
 }
 
 void SearchBar::setTintColor(const QColor &colour)
@@ -121,9 +128,16 @@ void SearchBar::enableClearButton()
         m_field->setClearButtonEnabled(true);
 }
 
+qreal SearchBar::cancelWidth() const
+{
+    const qreal title = QFontMetricsF(m_cancel->titleFont()).horizontalAdvance(cancelButtonTitle());
+    // However long the title, half the bar stays the field's.
+    return qBound(minimumCancelWidth, std::ceil(title) + 2 * cancelPadding, width() / 2.0);
+}
+
 QRectF SearchBar::fieldRect() const
 {
-    const qreal right = width() - 6 - (m_showsCancel ? cancelWidth + 4 : 0);
+    const qreal right = width() - 6 - (m_showsCancel ? cancelWidth() + 4 : 0);
     return QRectF(6, (height() - 30) / 2.0, right - 6, 30);
 }
 
@@ -131,7 +145,8 @@ void SearchBar::layoutField()
 {
     const QRectF field = fieldRect();
     m_field->setGeometry(field.adjusted(26, 3, -4, -3).toRect());
-    m_cancel->setGeometry(QRectF(width() - 6 - cancelWidth, (height() - 30) / 2.0, cancelWidth, 30).toRect());
+    const qreal cancel = cancelWidth();
+    m_cancel->setGeometry(QRectF(width() - 6 - cancel, (height() - 30) / 2.0, cancel, 30).toRect());
 }
 
 void SearchBar::resizeEvent(QResizeEvent *event)

@@ -8,7 +8,8 @@ class QLineEdit;
 class Button;
 
 // The search field above a list: a rounded text field with a magnifier and a placeholder, and a
-// Cancel button that shows while the field is being edited. Every change of the text is reported.
+// Cancel button, as wide as its title, that shows while the field is being edited. Every change of
+// the text is reported.
 class SearchBar : public QWidget
 {
     Q_OBJECT
@@ -52,6 +53,7 @@ protected:
 private:
     void layoutField();
     void enableClearButton();
+    qreal cancelWidth() const;
     QRectF fieldRect() const;
 
     QLineEdit *m_field = nullptr;

@@ -1,5 +1,7 @@
+#include "platform/ui/Button.h"
 #include "platform/ui/SearchBar.h"
 #include "platform/ui/Window.h"
+#include "tests/support/DrawnText.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QLineEdit>
@@ -45,6 +47,37 @@ private slots:
         clearButton(unfocused)->click();
         QCOMPARE(unfocused.text(), QString());
         QCOMPARE(changes.count(), 1);
+    }
+
+    // The cancel button is as wide as its title needs, and the field gives it the room.
+    void cancelButtonShowsItsWholeTitle_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("screenshot");
+        QTest::newRow("English") << "Cancel" << QString();
+        QTest::newRow("German") << "Abbrechen"
+                                << "search_bar_german_cancel.png";
+    }
+
+    void cancelButtonShowsItsWholeTitle()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, screenshot);
+        Window window;
+        auto *bar = new SearchBar;
+        bar->setPlaceholder(QStringLiteral("Suche"));
+        window.addSubview(bar);
+        bar->setCancelButtonTitle(title);
+        bar->setShowsCancelButton(true);
+        window.makeKeyAndVisible();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QCOMPARE(DrawnText::of(bar->cancelButton()).last(), title);
+        QVERIFY(bar->findChild<QLineEdit *>()->geometry().right() < bar->cancelButton()->geometry().left());
+        if (!screenshot.isEmpty()) {
+            QDir().mkpath(TestEnvironment::buildDirectory() + "/screenshots");
+            QVERIFY(bar->grab().save(TestEnvironment::buildDirectory() + "/screenshots/" + screenshot));
+        }
     }
 };
 
