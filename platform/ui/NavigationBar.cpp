@@ -12,6 +12,15 @@
 
 namespace {
 constexpr int sideMargin = 5;
+constexpr int titleGap = 6;
+// A back button never shrinks below its arrow and an ellipsis.
+constexpr int minimumBackWidth = 44;
+
+// A title is drawn large, or smaller when the large one does not fit.
+QFont titleFont(bool large)
+{
+    return Font::boldSystemFontOfSize(large ? 20 : 16);
+}
 } // namespace
 
 NavigationBar::NavigationBar(QWidget *parent) : QWidget(parent)
@@ -178,12 +187,30 @@ QRect NavigationBar::titleArea() const
     int right = width() - sideMargin;
     for (BarButton *button : {m_leftButton.data(), m_backButton.data()})
         if (button && button->isVisible())
-            left = qMax(left, button->geometry().right() + 6);
+            left = qMax(left, button->geometry().right() + titleGap);
     if (m_rightButton && m_rightButton->isVisible())
-        right = m_rightButton->geometry().left() - 6;
+        right = m_rightButton->geometry().left() - titleGap;
     // Keep the title centred on the bar as long as it fits between the buttons.
     const int inset = qMax(left, width() - right);
     return QRect(inset, top, qMax(0, width() - 2 * inset), Geometry::NavigationBarHeight);
+}
+
+// The title keeps its room first: the back button takes what the centred title leaves, and its
+// text is shortened to that.
+int NavigationBar::backButtonWidth() const
+{
+    const int natural = m_backButton->sizeHint().width();
+    NavigationItem *top = topItem();
+    if (!top || top->titleView() || top->title().isEmpty())
+        return natural;
+    const auto roomBeside = [this, top](bool large) {
+        const int title = QFontMetrics(titleFont(large)).horizontalAdvance(top->title());
+        return (width() - title) / 2 - titleGap - sideMargin;
+    };
+    int room = roomBeside(true);
+    if (room < minimumBackWidth)
+        room = roomBeside(false);
+    return qMin(natural, qMax(minimumBackWidth, room));
 }
 
 void NavigationBar::layoutContent()
@@ -193,6 +220,8 @@ void NavigationBar::layoutContent()
     for (BarButton *button : {m_leftButton.data(), m_backButton.data()})
         if (button)
             button->setGeometry(QRect(QPoint(sideMargin, buttonY), button->sizeHint()));
+    if (m_backButton)
+        m_backButton->resize(backButtonWidth(), BarButton::faceHeight);
     if (m_rightButton) {
         const QSize size = m_rightButton->sizeHint();
         m_rightButton->setGeometry(QRect(QPoint(width() - sideMargin - size.width(), buttonY), size));
@@ -240,11 +269,11 @@ void NavigationBar::paintEvent(QPaintEvent *)
     }
     if (!m_titleView) {
         const QRect area = titleArea();
-        painter.setFont(Font::boldSystemFontOfSize(20));
+        painter.setFont(titleFont(true));
         QString title = top->title();
         QFontMetrics metrics(painter.font());
         if (metrics.horizontalAdvance(title) > area.width()) {
-            painter.setFont(Font::boldSystemFontOfSize(16));
+            painter.setFont(titleFont(false));
             metrics = QFontMetrics(painter.font());
         }
         title = metrics.elidedText(title, Qt::ElideRight, area.width());

@@ -11,7 +11,8 @@ class BarButton;
 
 // The bar at the top of a navigation stack (or on its own in a screen's layout): draws the top
 // item's title or title view, its prompt line (which makes the bar 30 points taller), its left and
-// right buttons, and a back button titled after the item below when the top item has no left button.
+// right buttons, and a back button titled after the item below when the top item has no left button
+// (its text gives way to the title when both do not fit).
 class NavigationBar final : public QWidget
 {
     Q_OBJECT
@@ -57,6 +58,7 @@ private slots:
 private:
     void rebuild();
     void layoutContent();
+    int backButtonWidth() const;
     void watch(NavigationItem *item);
     QRect titleArea() const;
 
