@@ -33,6 +33,7 @@ const QString willCancelKey = QStringLiteral("will_cancel_text_bc");
 const QRect pictureFrame(0, 0, 275, 320);
 const QRect closeFrame(260, 50, 56, 56);
 constexpr int phaseDuration = 200;
+constexpr int fadeOutDuration = 500;
 
 // The view starts the show invisible; the animations bring it in.
 void makeTransparent(QWidget *view)
@@ -40,6 +41,12 @@ void makeTransparent(QWidget *view)
     auto *effect = new QGraphicsOpacityEffect(view);
     effect->setOpacity(0);
     view->setGraphicsEffect(effect);
+}
+
+qreal opacityOf(QWidget *view)
+{
+    auto *effect = qobject_cast<QGraphicsOpacityEffect *>(view->graphicsEffect());
+    return effect ? effect->opacity() : 1.0;
 }
 
 QPropertyAnimation *fadeIn(QWidget *view, int duration)
@@ -192,7 +199,6 @@ void VisualBroadcastViewController::showAdvert()
 void VisualBroadcastViewController::advertShowStart()
 {
     QWidget *overlay = view();
-    ViewAnimation::fade(overlay, 1.0, 1.0, false);
     overlay->setAttribute(Qt::WA_TransparentForMouseEvents, false);
 
     delete m_bgImage;
@@ -282,5 +288,15 @@ void VisualBroadcastViewController::tapped(QObject *)
 void VisualBroadcastViewController::hideAdvert()
 {
     view()->setAttribute(Qt::WA_TransparentForMouseEvents);
-    ViewAnimation::fade(view(), 1.0, 0.0, true, {}, 500);
+    // The pieces fade out together, each through its own opacity: one effect over the overlay would
+    // nest painters with theirs. The show's own animations stop where they stand, so that none brings
+    // a piece back in.
+    for (QWidget *piece : {static_cast<QWidget *>(m_bgImage), static_cast<QWidget *>(m_advertImage),
+                           static_cast<QWidget *>(m_closeButton)})
+        if (piece) {
+            for (QAbstractAnimation *running :
+                 piece->findChildren<QAbstractAnimation *>(QString(), Qt::FindDirectChildrenOnly))
+                running->stop();
+            ViewAnimation::fade(piece, opacityOf(piece), 0.0, true, {}, fadeOutDuration);
+        }
 }

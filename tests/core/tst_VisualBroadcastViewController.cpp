@@ -21,6 +21,7 @@
 #include <QUrlQuery>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -28,6 +29,46 @@ qreal opacityOf(QWidget *view)
 {
     auto *effect = qobject_cast<QGraphicsOpacityEffect *>(view->graphicsEffect());
     return effect ? effect->opacity() : 1.0;
+}
+
+// Animation time that moves only when the test moves it.
+class SteppedAnimationDriver final : public QAnimationDriver
+{
+public:
+    void step(int milliseconds)
+    {
+        m_elapsed += milliseconds;
+        advance();
+    }
+    qint64 elapsed() const override { return m_elapsed; }
+
+private:
+    qint64 m_elapsed = 0;
+};
+
+int painterWarnings = 0;
+QtMessageHandler previousHandler = nullptr;
+
+void countPainterWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(QLatin1String("QPainter::")))
+        ++painterWarnings;
+    previousHandler(type, context, message);
+}
+
+// Whether the colour stands well inside the way between two clearly different ones, in the channel
+// where they differ most.
+bool between(QColor colour, QColor from, QColor to)
+{
+    const int channels[3][3] = {{colour.red(), from.red(), to.red()},
+                                {colour.green(), from.green(), to.green()},
+                                {colour.blue(), from.blue(), to.blue()}};
+    const auto &widest =
+        *std::max_element(std::begin(channels), std::end(channels),
+                          [](const auto &a, const auto &b) { return qAbs(a[1] - a[2]) < qAbs(b[1] - b[2]); });
+    const auto [low, high] = std::minmax(widest[1], widest[2]);
+    const int margin = (high - low) / 5;
+    return high - low > 40 && low + margin < widest[0] && widest[0] < high - margin;
 }
 } // namespace
 
@@ -243,9 +284,45 @@ private slots:
 
         QTest::mouseClick(c->closeButton(), Qt::LeftButton);
         QVERIFY(overlay->testAttribute(Qt::WA_TransparentForMouseEvents));
-        QTRY_COMPARE(opacityOf(overlay), 0.0);
+        QTRY_COMPARE(opacityOf(c->bgImage()), 0.0);
         QCOMPARE(m_window->childAt(5, 470), m_below);
         QVERIFY(Application::sharedApplication().openedURLs().isEmpty());
+    }
+
+    // The show fades out as one over 0.5 s, and no painter is nested in another on the way.
+    void fadeOutPaintsWithoutPainterWarnings()
+    {
+        painterWarnings = 0;
+        previousHandler = qInstallMessageHandler(countPainterWarnings);
+        const QImage idle = m_window->grab().toImage();
+        ask("lantern", "off");
+        VisualBroadcastViewController *c = m_controller.get();
+        QTRY_COMPARE(opacityOf(c->closeButton()), 1.0);
+        const QImage shown = m_window->grab().toImage();
+
+        SteppedAnimationDriver driver;
+        driver.install();
+        QTest::mouseClick(c->closeButton(), Qt::LeftButton);
+        QTRY_VERIFY(driver.isRunning());
+        driver.step(250);
+        const QImage halfway = m_window->grab().toImage();
+        driver.step(260);
+        QCoreApplication::processEvents();
+        const QImage hidden = m_window->grab().toImage();
+        driver.uninstall();
+        qInstallMessageHandler(previousHandler);
+
+        QCOMPARE(painterWarnings, 0);
+        for (const QPoint point : {QPoint(5, 470), QPoint(160, 240), QPoint(288, 67)})
+            QVERIFY2(between(halfway.pixelColor(point), shown.pixelColor(point), idle.pixelColor(point)),
+                     qPrintable(QStringLiteral("at %1,%2: %3 %4 %5")
+                                    .arg(point.x())
+                                    .arg(point.y())
+                                    .arg(halfway.pixelColor(point).name(), shown.pixelColor(point).name(),
+                                         idle.pixelColor(point).name())));
+        QCOMPARE(hidden, idle);
+        QDir().mkpath(TestEnvironment::buildDirectory() + "/screenshots");
+        QVERIFY(halfway.save(TestEnvironment::buildDirectory() + "/screenshots/visual_broadcast_fading.png"));
     }
 
     void idleOverlayLetsTouchesThrough()
