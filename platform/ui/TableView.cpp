@@ -398,6 +398,11 @@ void TableView::recycleCell(TableViewCell *cell)
         cell->deleteLater();
         return;
     }
+    // The row it showed may have been selected or touched; the next row it shows was not.
+    if (cell->isHighlighted())
+        cell->setHighlighted(false, false);
+    if (cell->isSelected())
+        cell->setSelected(false, false);
     m_reusePool.insert(cell->reuseIdentifier(), cell);
 }
 

@@ -211,9 +211,9 @@ void TableViewCell::showSelection(bool on, bool animated)
 
 void TableViewCell::prepareForReuse()
 {
-    m_highlighted = false;
-    m_selected = false;
-    showSelection(false, false);
+    // Through the overridable setters, so that a subclass's own lit look goes too.
+    setHighlighted(false, false);
+    setSelected(false, false);
 }
 
 void TableViewCell::setTableContext(GroupPosition position, const QColor &separatorColor)

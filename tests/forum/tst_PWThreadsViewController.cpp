@@ -54,6 +54,29 @@ std::unique_ptr<ChartCell> row(PWThreadsViewController *screen, int index)
         screen->cellForRowAtIndexPath(screen->threadsTableView(), IndexPath::indexPathForRow(index, 0))));
 }
 
+// The rows in full sight whose title draws no black ink, in a grab of the window: "17 20".
+QString rowsWithoutBlackTitles(QWidget *window, TableView *table)
+{
+    QCoreApplication::processEvents();
+    const QImage shot = window->grab().toImage();
+    const QRect sight(table->mapTo(window, QPoint()), table->size());
+    QStringList lit;
+    for (const IndexPath &path : table->indexPathsForVisibleRows()) {
+        auto *cell = qobject_cast<ChartCell *>(table->cellForRowAtIndexPath(path));
+        if (!sight.contains(QRect(cell->mapTo(window, QPoint()), cell->size())))
+            continue;
+        Label *title = cell->titleLabel();
+        const QRect area(title->mapTo(window, QPoint()), title->size());
+        int darkest = 255;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                darkest = qMin(darkest, qGray(shot.pixel(x, y)));
+        if (darkest >= 30)
+            lit << QString::number(path.row());
+    }
+    return lit.join(' ');
+}
+
 void tap(PWThreadsViewController *screen, int index)
 {
     screen->didSelectRowAtIndexPath(screen->threadsTableView(), IndexPath::indexPathForRow(index, 0));
@@ -257,6 +280,31 @@ private slots:
         if (!stage.screen->threads().isEmpty())
             QCOMPARE(row(stage.screen, 0)->titleLabel()->text(), subject);
         QCOMPARE(topAlert(), QString());
+    }
+
+    // "Show More..." stays selected until the reply reloads the list; no thread row keeps its light.
+    void showMoreLeavesNoThreadLit()
+    {
+        Stage stage(threadsOf("12"));
+        QTRY_COMPARE(rows(stage.screen), 26);
+        QTRY_VERIFY(!stage.screen->hud() || !stage.screen->hud()->isVisible());
+        TableView *table = stage.screen->threadsTableView();
+        table->setContentOffset(table->contentHeight() - table->height());
+        QCoreApplication::processEvents();
+        const QRect more = table->cellForRowAtIndexPath(IndexPath::indexPathForRow(25, 0))->geometry();
+        QTest::mouseClick(table, Qt::LeftButton, {}, more.center());
+        QCOMPARE(stage.screen->currentPage(), 1);
+        QTRY_COMPARE(rows(stage.screen), 51);
+        QTRY_VERIFY(!stage.screen->hud() || !stage.screen->hud()->isVisible());
+
+        QCOMPARE(rowsWithoutBlackTitles(&stage.window, table), QString());
+
+        table->selectRowAtIndexPath(IndexPath::indexPathForRow(20, 0), false,
+                                    TableView::ScrollPosition::None);
+        QCOMPARE(rowsWithoutBlackTitles(&stage.window, table), QString("20"));
+        const QString folder = TestEnvironment::buildDirectory() + "/screenshots";
+        QDir().mkpath(folder);
+        QVERIFY(stage.window.grab().save(folder + "/forum_threads_reloaded_one_selected.png"));
     }
 
     void screenshot()

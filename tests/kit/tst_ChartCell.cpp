@@ -89,6 +89,69 @@ private:
     QList<Row> m_rows;
 };
 
+// Thirty rows of reused type-11 cells, whose title is black and description (65, 65, 65) when unlit.
+class ReusedRows final : public QObject, public TableViewDataSource, public TableViewDelegate
+{
+public:
+    int numberOfRowsInSection(TableView *, int) override { return 30; }
+    qreal heightForRowAtIndexPath(TableView *, const IndexPath &) override { return 60; }
+    TableViewCell *cellForRowAtIndexPath(TableView *tableView, const IndexPath &path) override
+    {
+        auto *cell = qobject_cast<ChartCell *>(tableView->dequeueReusableCellWithIdentifier("Cell"));
+        if (!cell)
+            cell = new ChartCell(TableViewCell::CellStyle::Subtitle, "Cell");
+        cell->setCellType(11);
+        cell->titleLabel()->setText(QString("Thread %1").arg(path.row()));
+        cell->descLabel()->setText("Northern caves");
+        return cell;
+    }
+};
+
+// The darkest and the lightest pixel that a label draws in a grab of the table.
+QPair<QColor, QColor> inkRange(const QImage &shot, TableView *table, QWidget *label)
+{
+    const QRect area = QRect(label->mapTo(table, QPoint()), label->size()) & shot.rect();
+    QColor darkest(Qt::white);
+    QColor lightest(Qt::black);
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (qGray(c.rgb()) < qGray(darkest.rgb()))
+                darkest = c;
+            if (qGray(c.rgb()) > qGray(lightest.rgb()))
+                lightest = c;
+        }
+    return {darkest, lightest};
+}
+
+bool near(const QColor &a, const QColor &b)
+{
+    return qAbs(a.red() - b.red()) <= 8 && qAbs(a.green() - b.green()) <= 8 && qAbs(a.blue() - b.blue()) <= 8;
+}
+
+// Each row in sight as drawn: its title ink black or white as it should be, its description ink
+// (65, 65, 65) when unlit. Empty when all rows are right.
+QString misdrawnRows(TableView *table, int selectedRow)
+{
+    QCoreApplication::processEvents();
+    const QImage shot = table->grab().toImage();
+    QStringList wrong;
+    for (const IndexPath &path : table->indexPathsForVisibleRows()) {
+        auto *cell = qobject_cast<ChartCell *>(table->cellForRowAtIndexPath(path));
+        const auto title = inkRange(shot, table, cell->titleLabel());
+        const auto desc = inkRange(shot, table, cell->descLabel());
+        const bool lit = path.row() == selectedRow;
+        const bool right = lit ? near(title.second, Qt::white) && near(desc.second, Qt::white)
+                               : near(title.first, Qt::black) && near(desc.first, Color::fromRGB(65, 65, 65));
+        if (!right)
+            wrong << QString("row %1: title ink %2, description ink %3")
+                         .arg(path.row())
+                         .arg((lit ? title.second : title.first).name(),
+                              (lit ? desc.second : desc.first).name());
+    }
+    return wrong.join("; ");
+}
+
 } // namespace
 
 class tst_ChartCell : public QObject
@@ -270,6 +333,41 @@ private slots:
         QCOMPARE(message.titleLabel()->textColor(), QColor(Qt::black));
         message.setSelected(true, false);
         QCOMPARE(message.titleLabel()->textColor(), QColor(Qt::white));
+    }
+
+    // A lit cell that the table takes back (on a reload, or when its row scrolls away) shows
+    // unlit on the next row it serves, unless that row is selected.
+    void reusedCellsShowUnlitUnlessTheirRowIsSelected_data()
+    {
+        QTest::addColumn<bool>("reload");
+        QTest::newRow("reload") << true;
+        QTest::newRow("scrolled away and back") << false;
+    }
+    void reusedCellsShowUnlitUnlessTheirRowIsSelected()
+    {
+        QFETCH(bool, reload);
+        ReusedRows rows;
+        TableView table;
+        table.setDataSource(&rows);
+        table.setDelegate(&rows);
+        table.resize(320, 416);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        table.selectRowAtIndexPath(IndexPath::indexPathForRow(2, 0), false, TableView::ScrollPosition::None);
+        QCOMPARE(misdrawnRows(&table, 2), QString());
+
+        if (reload) {
+            table.reloadData();
+            QCOMPARE(misdrawnRows(&table, -1), QString());
+            table.selectRowAtIndexPath(IndexPath::indexPathForRow(4, 0), false,
+                                       TableView::ScrollPosition::None);
+            QCOMPARE(misdrawnRows(&table, 4), QString());
+        } else {
+            table.setContentOffset(300);
+            QCOMPARE(misdrawnRows(&table, 2), QString());
+            table.setContentOffset(0);
+            QCOMPARE(misdrawnRows(&table, 2), QString());
+        }
     }
 
     void buttonsReportTheirTags()
