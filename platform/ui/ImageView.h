@@ -29,6 +29,10 @@ public:
     void sizeToFit();
     QSize sizeHint() const override;
 
+signals:
+    // A view that lays itself out around its picture (a table cell) follows every change.
+    void imageChanged();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

@@ -98,6 +98,8 @@ TableViewCell::TableViewCell(CellStyle style, const QString &reuseIdentifier, QW
     m_defaultSelectionView->hide();
     m_contentView = new QWidget(this);
     m_imageView = new ImageView(m_contentView);
+    // A picture given after the last layout (a reused row) still needs its place.
+    connect(m_imageView, &ImageView::imageChanged, this, [this] { layoutSubviews(); });
     m_textLabel = new Label(m_contentView);
     m_textLabel->setHighlightedTextColor(Qt::white);
     if (style != CellStyle::Default) {

@@ -1,3 +1,4 @@
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
@@ -19,6 +20,7 @@ public:
     QList<IndexPath> selected;
     QHash<int, QWidget *> headerViews;
     bool ownHeaders = false;
+    QImage picture;
 
     int numberOfSectionsInTableView(TableView *) override { return int(counts.size()); }
     int numberOfRowsInSection(TableView *, int section) override { return counts.value(section); }
@@ -31,6 +33,7 @@ public:
             ++cellsMade;
         }
         cell->textLabel()->setText(QString("Row %1.%2").arg(path.section()).arg(path.row()));
+        cell->imageView()->setImage(picture);
         return cell;
     }
     QString titleForHeaderInSection(TableView *, int section) override { return headers.value(section); }
@@ -121,6 +124,34 @@ private slots:
         for (TableViewCell *cell : table.visibleCells())
             QVERIFY(!cell->isSelected());
         QCOMPARE(table.dequeueReusableCellWithIdentifier("Other"), nullptr);
+    }
+
+    // A cell takes its place for a picture given after it was laid out, as a reused one is.
+    void picturesOfReusedRowsAreDrawn_data()
+    {
+        QTest::addColumn<bool>("scroll");
+        QTest::newRow("reload") << false;
+        QTest::newRow("scroll") << true;
+    }
+    void picturesOfReusedRowsAreDrawn()
+    {
+        QFETCH(bool, scroll);
+        Rows rows;
+        rows.counts = {60};
+        TableView table;
+        table.setDataSource(&rows);
+        show(table);
+        rows.picture = QImage(32, 32, QImage::Format_ARGB32);
+        rows.picture.fill(Qt::yellow);
+        if (scroll)
+            table.setContentOffset(20 * 44);
+        else
+            table.reloadData();
+        QCoreApplication::processEvents();
+        const QImage shot = table.grab().toImage();
+        for (TableViewCell *cell : table.visibleCells())
+            if (cell->geometry().bottom() < table.height())
+                QCOMPARE(shot.pixelColor(cell->x() + 16, cell->y() + 22), QColor(Qt::yellow));
     }
 
     void rowHeightChangeMovesTheRowsInSight()

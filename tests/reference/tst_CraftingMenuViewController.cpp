@@ -1,7 +1,9 @@
 #include "platform/foundation/Log.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/SearchBar.h"
 #include "platform/ui/TableView.h"
@@ -16,6 +18,7 @@
 #include "tests/support/EarlierCraftingFixture.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <QLineEdit>
 #include <QtTest>
 
 namespace {
@@ -50,6 +53,35 @@ template <typename Screen> std::unique_ptr<TableViewCell> cellOf(Screen *screen,
 
 const QStringList topLevel{"Lighting", "", "Smithing", "Odd Group"};
 
+// Enough rows to scroll, every one pictured: shelves ("glass", cyan) holding a lamp ("lamp", yellow).
+QVariantList shelves(int count)
+{
+    QVariantList records;
+    for (int i = 1; i <= count; ++i)
+        records << QVariantMap{{"Name", QString("Shelf %1").arg(i)},
+                               {"Graphic", "glass"},
+                               {"Items", QVariantList{EarlierCraftingFixture::recipe(
+                                             QString("Glow Lamp %1").arg(i), "lamp", "glass")}}};
+    return records;
+}
+
+// The rows in full sight whose picture is not drawn in the given colour, in a grab of the window.
+QString rowsWithoutPicture(Stage &stage, const QColor &colour)
+{
+    QCoreApplication::processEvents();
+    const QImage shot = stage.window.grab().toImage();
+    TableView *table = stage.menu->craftingTableView();
+    const QRect sight(table->mapTo(&stage.window, QPoint()), table->size());
+    QStringList missing;
+    for (const IndexPath &path : table->indexPathsForVisibleRows()) {
+        const TableViewCell *cell = table->cellForRowAtIndexPath(path);
+        const QRect row(cell->mapTo(&stage.window, QPoint()), cell->size());
+        if (sight.contains(row) && shot.pixelColor(row.left() + 16, row.center().y()) != colour)
+            missing << QString::number(path.row());
+    }
+    return missing.join(' ');
+}
+
 } // namespace
 
 class tst_CraftingMenuViewController : public QObject
@@ -82,6 +114,43 @@ private slots:
         const QString folder = TestEnvironment::buildDirectory() + "/screenshots";
         QDir().mkpath(folder);
         QVERIFY(stage.window.grab().save(folder + "/earlier_crafting_menu.png"));
+    }
+
+    // Each row's picture is drawn after scrolling, after every keystroke of a search and after Cancel.
+    void picturesStayInSight()
+    {
+        TestEnvironment environment;
+        EarlierCraftingFixture::write(environment, shelves(30));
+        Stage stage;
+        TableView *table = stage.menu->craftingTableView();
+        const QRect barShown = stage.navigation->navigationBar()->geometry();
+        QCOMPARE(rowsWithoutPicture(stage, Qt::cyan), QString());
+        table->setContentOffset(10 * 44);
+        QCOMPARE(rowsWithoutPicture(stage, Qt::cyan), QString());
+
+        table->setContentOffset(0);
+        stage.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&stage.window));
+        SearchBar *search = stage.menu->searchBar();
+        QLineEdit *field = search->findChild<QLineEdit *>();
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        for (const char key : QByteArray("lamp")) {
+            QTest::keyClick(field, key);
+            QCOMPARE(rowsWithoutPicture(stage, Qt::yellow), QString());
+        }
+        QCOMPARE(search->text(), QString("lamp"));
+        QTest::mouseClick(search->cancelButton(), Qt::LeftButton);
+        QCOMPARE(names(stage.menu->craftingData()).size(), 30);
+        QTRY_COMPARE(stage.navigation->navigationBar()->geometry(), barShown);
+        QCOMPARE(rowsWithoutPicture(stage, Qt::cyan), QString());
+        table->setContentOffset(10 * 44);
+        QCOMPARE(rowsWithoutPicture(stage, Qt::cyan), QString());
+        table->setContentOffset(0);
+
+        const QString folder = TestEnvironment::buildDirectory() + "/screenshots";
+        QDir().mkpath(folder);
+        QVERIFY(stage.window.grab().save(folder + "/earlier_crafting_after_search_and_cancel.png"));
     }
 
     void search_data()
@@ -152,7 +221,8 @@ private slots:
         QVERIFY(!stage.menu->craftingData().isValid());
         QCOMPARE(stage.menu->craftingTableView()->numberOfRowsInSection(0), 0);
         // Searching without data does nothing, even once the file is there.
-        PropertyList::writeFile(EarlierCraftingFixture::crafting(), environment.documents() + "/Crafting.plist");
+        PropertyList::writeFile(EarlierCraftingFixture::crafting(),
+                                environment.documents() + "/Crafting.plist");
         stage.menu->searchTextDidChange(QStringLiteral("lamp"));
         QVERIFY(!stage.menu->craftingData().isValid());
         emit stage.menu->searchBar()->cancelButtonClicked();
