@@ -27,6 +27,7 @@ void Label::setText(const QString &text)
         return;
     m_text = text;
     update();
+    emit textChanged();
 }
 
 void Label::setTextColor(const QColor &colour)

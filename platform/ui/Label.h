@@ -72,6 +72,10 @@ public:
     void sizeToFit();
     QSize sizeHint() const override;
 
+signals:
+    // A view that lays itself out around its labels (a table cell) follows every change.
+    void textChanged();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;

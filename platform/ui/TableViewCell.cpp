@@ -105,6 +105,8 @@ TableViewCell::TableViewCell(CellStyle style, const QString &reuseIdentifier, QW
     if (style != CellStyle::Default) {
         m_detailTextLabel = new Label(m_contentView);
         m_detailTextLabel->setHighlightedTextColor(Qt::white);
+        // A subtitle given after the last layout (a reused row) still needs its line.
+        connect(m_detailTextLabel, &Label::textChanged, this, [this] { layoutSubviews(); });
     }
     switch (style) {
     case CellStyle::Default:

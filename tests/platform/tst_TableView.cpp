@@ -21,6 +21,8 @@ public:
     QHash<int, QWidget *> headerViews;
     bool ownHeaders = false;
     QImage picture;
+    bool subtitles = false;
+    QString detail;
 
     int numberOfSectionsInTableView(TableView *) override { return int(counts.size()); }
     int numberOfRowsInSection(TableView *, int section) override { return counts.value(section); }
@@ -29,11 +31,14 @@ public:
         ++cellRequests;
         TableViewCell *cell = tableView->dequeueReusableCellWithIdentifier("Row");
         if (!cell) {
-            cell = new TableViewCell(TableViewCell::CellStyle::Default, "Row");
+            cell = new TableViewCell(
+                subtitles ? TableViewCell::CellStyle::Subtitle : TableViewCell::CellStyle::Default, "Row");
             ++cellsMade;
         }
         cell->textLabel()->setText(QString("Row %1.%2").arg(path.section()).arg(path.row()));
         cell->imageView()->setImage(picture);
+        if (subtitles)
+            cell->detailTextLabel()->setText(detail);
         return cell;
     }
     QString titleForHeaderInSection(TableView *, int section) override { return headers.value(section); }
@@ -152,6 +157,31 @@ private slots:
         for (TableViewCell *cell : table.visibleCells())
             if (cell->geometry().bottom() < table.height())
                 QCOMPARE(shot.pixelColor(cell->x() + 16, cell->y() + 22), QColor(Qt::yellow));
+    }
+
+    // Likewise a subtitle given to a reused row that had none gets its line.
+    void subtitlesOfReusedRowsAreDrawn()
+    {
+        Rows rows;
+        rows.counts = {60};
+        rows.subtitles = true;
+        TableView table;
+        table.setDataSource(&rows);
+        show(table);
+        rows.detail = QStringLiteral("WWWWWWWW");
+        table.reloadData();
+        QCoreApplication::processEvents();
+        const QImage shot = table.grab().toImage();
+        for (TableViewCell *cell : table.visibleCells()) {
+            if (cell->geometry().bottom() >= table.height())
+                continue;
+            const QRect line(cell->x() + 10, cell->y() + 24, 80, 16);
+            int ink = 0;
+            for (int y = line.top(); y <= line.bottom(); ++y)
+                for (int x = line.left(); x <= line.right(); ++x)
+                    ink += shot.pixelColor(x, y).lightness() < 200;
+            QVERIFY2(ink > 20, qPrintable(rowText(cell)));
+        }
     }
 
     void rowHeightChangeMovesTheRowsInSight()
