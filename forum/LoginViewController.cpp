@@ -117,7 +117,7 @@ void LoginViewController::loginPressed(QObject *sender)
     request->addPostValue(m_ui->emailAddressText->text(), QStringLiteral("email_address"));
     request->addPostValue(m_ui->passwordText->text(), QStringLiteral("password"));
     request->setPrivateReply(true);
-    startRequest(request, QStringLiteral("Logging In"));
+    submitRequest(request, QStringLiteral("Logging In"));
 }
 
 void LoginViewController::loginFromStoredAccount()

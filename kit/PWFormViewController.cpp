@@ -1,5 +1,7 @@
 #include "kit/PWFormViewController.h"
 
+#include "kit/PWHTTPRequest.h"
+#include "kit/PWHTTPRequestStack.h"
 #include "kit/PWLingusticsManager.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/StringValue.h"
@@ -427,4 +429,22 @@ bool PWFormViewController::validateFormAutoAlert()
                                 PWLingusticsManager::translated(QStringLiteral("Dismiss")));
     alert->show();
     return false;
+}
+
+bool PWFormViewController::submitRequest(PWHTTPRequest *request, const QString &hudTitle)
+{
+    if (isSubmitting()) {
+        delete request;
+        return false;
+    }
+    m_submission = request;
+    startRequest(request, hudTitle);
+    return true;
+}
+
+// The stack holds a request until its outcome has been delivered, so the form is free again as soon
+// as its screen has heard the answer, even before the request itself is deleted.
+bool PWFormViewController::isSubmitting() const
+{
+    return m_submission && PWHTTPRequestStack::sharedPWHTTPRequestStack().requests().contains(m_submission);
 }

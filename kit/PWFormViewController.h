@@ -13,6 +13,7 @@
 #include <QSize>
 #include <QVariantMap>
 
+class PWHTTPRequest;
 class QAbstractAnimation;
 class ScrollView;
 
@@ -59,6 +60,12 @@ public:
     QString validateForm();
     // True when valid; otherwise shows them in the "Warning" alert.
     bool validateFormAutoAlert();
+    // Sends the form's request through the request road with the overlay title, unless the form's
+    // previous request is still out: a second tap on the send button while the first is under way
+    // starts nothing (the request is dropped). Once an outcome has been heard the form may be sent
+    // again. Answers whether the request went.
+    bool submitRequest(PWHTTPRequest *request, const QString &hudTitle);
+    bool isSubmitting() const;
     // The message of one failing rule; null texts stand for absent ones.
     static QString validateRuleDictionary(const QVariantMap &rule, const QString &fieldName,
                                           const QString &genericMessage, const QString &formattedMessage,
@@ -114,4 +121,5 @@ private:
     int m_topOffset = 0;
     QPointer<QWidget> m_bar;
     QPointer<QAbstractAnimation> m_frameAnimation;
+    QPointer<PWHTTPRequest> m_submission;
 };

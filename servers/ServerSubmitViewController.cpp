@@ -145,8 +145,8 @@ void ServerSubmitViewController::saveToServer()
     server.hasMods = m_ui->modsSwitch->isOn();
     server.hasWhitelist = m_ui->whitelistSwitch->isOn();
     server.emailAddress = m_ui->emailAddress->text();
-    m_sentName = server.name;
-    startRequest(ServerDirectory::addServerRequest(server), translated(QStringLiteral("Loading...")));
+    if (submitRequest(ServerDirectory::addServerRequest(server), translated(QStringLiteral("Loading..."))))
+        m_sentName = server.name;
 }
 
 void ServerSubmitViewController::requestFinished(HttpRequest *request)

@@ -7,6 +7,7 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/keychain/SecureStore.h"
+#include "platform/ui/BarButton.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationBar.h"
@@ -58,6 +59,20 @@ struct Stage
         form->emailAddressText()->setText(address);
         form->passwordText()->setText(password);
         form->navigationItem()->rightBarButtonItem()->trigger();
+    }
+    // A tap where "Login" is drawn, so whatever lies over the button takes it.
+    void tapLogin()
+    {
+        for (BarButton *button : window.findChildren<BarButton *>()) {
+            if (button->isVisible() && button->item() == form->navigationItem()->rightBarButtonItem()) {
+                const QPoint at = button->mapTo(&window, button->rect().center());
+                QWidget *target = window.childAt(at);
+                QVERIFY(target);
+                QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&window, at));
+                return;
+            }
+        }
+        QFAIL("no Login button on screen");
     }
 };
 
@@ -195,6 +210,40 @@ private slots:
         QCOMPARE(storedFields(), (QVariantList{QVariant(), QVariant(), QVariant()}));
         QVERIFY(stage.presenter->modalViewController());
         QCOMPARE(storedPassword(), QString());
+    }
+
+    // Taps while "Logging In" shows send nothing more; after a refusal the next tap sends again, and
+    // one login welcomes once.
+    void tapsWhileLoggingInSendNothingMore()
+    {
+        const std::unique_ptr<RawHttpServer> forum = ForumTestSupport::holdForum();
+        Stage stage;
+        QVERIFY(QTest::qWaitForWindowExposed(&stage.window));
+        stage.form->emailAddressText()->setText(email);
+        stage.form->passwordText()->setText(secret);
+        stage.tapLogin();
+        QTRY_COMPARE(forum->heldCount(), 1);
+        stage.tapLogin();
+        stage.tapLogin();
+        ForumTestSupport::answerNext(
+            *forum, ForumTestSupport::reply({{"status", "failure"}, {"message", "Try again."}}));
+        QTRY_COMPARE(ForumTestSupport::topAlert(), QStringLiteral("Warning|Try again.|Dismiss"));
+        QCOMPARE(forum->receivedCount(), 1);
+        ForumTestSupport::dismissAlerts();
+
+        stage.tapLogin();
+        QTRY_COMPARE(forum->heldCount(), 1);
+        stage.tapLogin();
+        const QVariantMap user{{"username", "Pebblewright"}, {"email_address", email}, {"id", "501"}};
+        ForumTestSupport::answerNext(
+            *forum,
+            ForumTestSupport::reply({{"status", "success"}, {"entity", QVariantMap{{"User", user}}}}));
+        QTRY_VERIFY(!stage.presenter->modalViewController());
+        QTRY_VERIFY(PWHTTPRequestStack::sharedPWHTTPRequestStack().requests().isEmpty());
+        QCOMPARE(forum->receivedCount(), 2);
+        QCOMPARE(m_loggedIn, 1);
+        QCOMPARE(AlertView::visibleAlerts().size(), 1);
+        QCOMPARE(ForumTestSupport::topAlert(), QStringLiteral("Welcome back, Pebblewright!||Dismiss"));
     }
 
     void invalidFormSendsNothing()

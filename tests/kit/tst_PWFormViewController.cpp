@@ -1,5 +1,7 @@
 #include "kit/PWFormViewController.h"
+#include "kit/PWHTTPRequest.h"
 #include "kit/PWLingusticsManager.h"
+#include "platform/foundation/BundleInfo.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Keyboard.h"
@@ -8,7 +10,10 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Toolbar.h"
 #include "platform/ui/Window.h"
+#include "tests/support/RawHttpServer.h"
+#include "tests/support/RequestStackTestSupport.h"
 #include "tests/support/TestEnvironment.h"
+#include "tools/demo-services/DemoServices.h"
 
 #include <QtTest>
 
@@ -27,6 +32,10 @@ public:
     TextField *field(int index) const { return m_fieldsMade.at(index); }
     QList<bool> toggles;
     QStringList keyboardCalls;
+    QStringList outcomes;
+
+    void requestFinished(HttpRequest *request) override { outcomes << "finished " + request->url().path(); }
+    void requestFailed(HttpRequest *request) override { outcomes << "failed " + request->url().path(); }
 
     Q_INVOKABLE bool isEven(TextField *field) const { return field->text().size() % 2 == 0; }
 
@@ -398,6 +407,43 @@ private slots:
         form->field(3)->becomeFirstResponder();
         form->validateForm();
         QVERIFY(!form->field(3)->hasFocus());
+    }
+
+    // While the form's request is out, waiting or in flight, a second send starts nothing; once its
+    // outcome has been heard, finished or failed, the form sends again.
+    void secondSendWaitsForTheOutcome()
+    {
+        DemoServices probe;
+        QVERIFY(probe.listen(0));
+        BundleInfo::setOverride("ProbePageURL", probe.baseUrl().resolved(QUrl("/probe")).toString());
+        RequestStackTestSupport::quieten();
+        RawHttpServer held;
+        QVERIFY(held.listen());
+        const QUrl dead(RequestStackTestSupport::deadAddress() + "/dead");
+        auto *form = new TestForm({""});
+        Stage stage(form);
+        form->view();
+
+        QVERIFY(form->submitRequest(new PWHTTPRequest(held.url("/first")), "Sending"));
+        QVERIFY(!form->submitRequest(new PWHTTPRequest(held.url("/waiting")), "Sending"));
+        QTRY_COMPARE(held.heldCount(), 1);
+        QVERIFY(!form->submitRequest(new PWHTTPRequest(held.url("/in-flight")), "Sending"));
+        QVERIFY(form->isSubmitting());
+        held.releaseOne();
+        QTRY_COMPARE(form->outcomes, QStringList{"finished /first"});
+        QVERIFY(!form->isSubmitting());
+
+        QVERIFY(form->submitRequest(new PWHTTPRequest(dead), "Sending"));
+        QTRY_COMPARE(form->outcomes, (QStringList{"finished /first", "failed /dead"}));
+        QVERIFY(form->submitRequest(new PWHTTPRequest(held.url("/again")), "Sending"));
+        QTRY_COMPARE(held.heldCount(), 1);
+        QCOMPARE(held.requestLines().size(), 2);
+        QVERIFY(held.requestLines().at(0).startsWith("POST /first "));
+        QVERIFY(held.requestLines().at(1).startsWith("POST /again "));
+
+        RequestStackTestSupport::drain();
+        QTRY_VERIFY(RequestStackTestSupport::runningProbes() == 0);
+        BundleInfo::reset();
     }
 
     void keyboardIgnoredOnceTheFormHasGone()

@@ -3,6 +3,7 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/BarButton.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/Switch.h"
 #include "platform/ui/Window.h"
 #include "servers/ServerSubmitViewController.h"
+#include "tests/support/RawHttpServer.h"
 #include "tests/support/RequestStackTestSupport.h"
 #include "tests/support/ServerTestSupport.h"
 #include "tests/support/TestEnvironment.h"
@@ -56,6 +58,20 @@ struct Stage
         form->emailAddress()->setText(email);
     }
     void save() { form->navigationItem()->rightBarButtonItem()->trigger(); }
+    // A tap where "Save" is drawn, so whatever lies over the button takes it.
+    void tapSave()
+    {
+        for (BarButton *button : window.findChildren<BarButton *>()) {
+            if (button->isVisible() && button->item() == form->navigationItem()->rightBarButtonItem()) {
+                const QPoint at = button->mapTo(&window, button->rect().center());
+                QWidget *target = window.childAt(at);
+                QVERIFY(target);
+                QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&window, at));
+                return;
+            }
+        }
+        QFAIL("no Save button on screen");
+    }
 };
 
 // A desktop with a mail program, so the composer can open.
@@ -77,6 +93,15 @@ struct MailDesktop
             qunsetenv(name);
     }
 };
+
+// The directory's answer that it stored the server under the name.
+QByteArray addedReply(const QString &name)
+{
+    const QByteArray body = JSONReader::serialize(
+        QVariantMap{{"data", QVariantMap{{"server", QVariantMap{{"Server", QVariantMap{{"name", name}}}}}}}});
+    return "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+           QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+}
 
 MailComposeViewController *composerOf(ServerSubmitViewController *form)
 {
@@ -201,6 +226,39 @@ private slots:
                          {"udid", "DEVICE-9"}}));
         QVERIFY(stage.presenter->modalViewController());
         QTRY_VERIFY_WITH_TIMEOUT(!stage.presenter->modalViewController(), 4000);
+    }
+
+    // Taps on "Save" while "Loading..." shows send nothing more: one add, one thanks alert.
+    void saveWhileLoadingSendsNothingMore()
+    {
+        RawHttpServer directory;
+        QVERIFY(directory.listen());
+        BundleInfo::setOverride("ServerDirectoryBaseURL", directory.url("/").toString().chopped(1));
+        Stage stage;
+        QVERIFY(QTest::qWaitForWindowExposed(&stage.window));
+        QTRY_COMPARE(stage.presenter->modalViewController()->view()->pos(),
+                     stage.window.applicationFrame().topLeft());
+        stage.fill("Granite Keep", "play.granite.example", "41723", "", "keeper@granite.org");
+        stage.tapSave();
+        QTRY_COMPARE(directory.heldCount(), 1);
+        stage.tapSave();
+        stage.tapSave();
+        QVERIFY(stage.form->hud() && stage.form->hud()->isShowing());
+        QCOMPARE(stage.form->hud()->labelText(), QStringLiteral("Loading..."));
+        const QString folder = TestEnvironment::buildDirectory() + "/screenshots";
+        QDir().mkpath(folder);
+        QVERIFY(stage.window.grab().save(folder + "/server-submit-loading.png"));
+
+        // From here on every request is answered, so any second one would show its own alert.
+        directory.setCannedReply(addedReply("Granite Keep"));
+        directory.setHolding(false);
+        directory.releaseAll();
+        QTRY_VERIFY(AlertView::topAlert());
+        QCOMPARE(AlertView::topAlert()->title(), QStringLiteral("Server was added!"));
+        QTRY_VERIFY(PWHTTPRequestStack::sharedPWHTTPRequestStack().requests().isEmpty());
+        QCOMPARE(AlertView::visibleAlerts().size(), 1);
+        QCOMPARE(directory.receivedCount(), 1);
+        QVERIFY(directory.requestLines().at(0).startsWith("POST /servers/add.json"));
     }
 
     void unconfirmedServerOffersTheMail_data()
