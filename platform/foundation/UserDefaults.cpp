@@ -4,7 +4,30 @@
 #include "platform/foundation/Paths.h"
 #include "platform/foundation/PropertyList.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+// Moves the file beside itself as "defaults.damaged-<UTC time>.plist", with a number added when a
+// copy of that second exists, so an earlier copy is never replaced. The new path, or the empty text
+// when the file could not be moved.
+QString setAside(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString stem =
+        info.dir().filePath(info.completeBaseName() + QStringLiteral(".damaged-") +
+                            QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")));
+    const QString suffix = QStringLiteral(".") + info.suffix();
+    for (int copy = 1;; ++copy) {
+        const QString target =
+            copy == 1 ? stem + suffix : QStringLiteral("%1-%2%3").arg(stem).arg(copy).arg(suffix);
+        if (!QFileInfo::exists(target))
+            return QFile::rename(path, target) ? target : QString();
+    }
+}
+} // namespace
 
 UserDefaults::UserDefaults()
 {
@@ -22,9 +45,21 @@ QString UserDefaults::fileName() const
     return Paths::configDirectory() + "/defaults.plist";
 }
 
+// A file that cannot be read, or holds no dictionary, is moved aside whole before the store can
+// write its own over it, so the counters, identifiers and favourites in it are not lost.
 void UserDefaults::reload()
 {
-    m_values = PropertyList::readFile(fileName()).toMap();
+    const QString path = fileName();
+    const QVariant stored = PropertyList::readFile(path);
+    m_values = stored.toMap();
+    if (stored.typeId() == QMetaType::QVariantMap || !QFile::exists(path))
+        return;
+    const QString kept = setAside(path);
+    if (kept.isEmpty())
+        Log::write(QStringLiteral("[UserDefaults] %1 is damaged and could not be moved aside").arg(path));
+    else
+        Log::write(QStringLiteral("[UserDefaults] %1 is damaged; kept as %2, starting with the defaults")
+                       .arg(path, kept));
 }
 
 QVariant UserDefaults::objectForKey(const QString &key) const

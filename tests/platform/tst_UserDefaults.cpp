@@ -1,7 +1,9 @@
+#include "platform/foundation/Log.h"
 #include "platform/foundation/UserDefaults.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QtTest>
 
 #include <memory>
@@ -71,6 +73,61 @@ private slots:
         defaults.removeObjectForKey("other");
         defaults.reload();
         QVERIFY(!defaults.objectForKey("other").isValid());
+    }
+
+    // A start over a damaged file: the store begins with the defaults and counts its first run, and
+    // the damaged file lies beside the new one as it was, named in the log.
+    void damagedFileIsKeptAside_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray head(
+            "<?xml version=\"1.0\"?><plist><dict><key>AppRuncount</key><integer>41</integer><key>");
+        QTest::newRow("NUL in a key") << head + "Fav" + char(0) + "</key><string>x</string></dict></plist>";
+        QTest::newRow("cut short") << head.left(head.size() - 20);
+        QTest::newRow("an array") << QByteArray(
+            "<?xml version=\"1.0\"?><plist><array><string>x</string></array></plist>");
+        QTest::newRow("not a property list") << QByteArray("AppRuncount = 41\n");
+    }
+    void damagedFileIsKeptAside()
+    {
+        QFETCH(QByteArray, bytes);
+        QVERIFY(TestEnvironment::writeFile(m_env->config() + "/defaults.plist", bytes));
+        QStringList log;
+        const Log::Sink previous = Log::setSink([&](const QString &line) { log << line; });
+        UserDefaults &defaults = UserDefaults::standardUserDefaults();
+        defaults.reload();
+        defaults.setInteger(defaults.integerForKey("AppRuncount") + 1, "AppRuncount");
+        Log::setSink(previous);
+
+        const QStringList damaged =
+            QDir(m_env->config()).entryList({"defaults.damaged-*.plist"}, QDir::Files);
+        QCOMPARE(damaged.size(), 1);
+        QFile kept(m_env->config() + "/" + damaged.first());
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), bytes);
+        QCOMPARE(log.filter(kept.fileName()).size(), 1);
+        defaults.reload();
+        QCOMPARE(defaults.integerForKey("AppRuncount"), 1);
+    }
+
+    // A file damaged again within the same second never replaces the copy kept before.
+    void earlierDamagedCopyIsKept()
+    {
+        UserDefaults &defaults = UserDefaults::standardUserDefaults();
+        for (const QByteArray &bytes : {QByteArray("first damage"), QByteArray("second damage")}) {
+            QVERIFY(TestEnvironment::writeFile(m_env->config() + "/defaults.plist", bytes));
+            defaults.reload();
+            defaults.setInteger(1, "AppRuncount");
+        }
+        QDir config(m_env->config());
+        QStringList contents;
+        for (const QString &name : config.entryList({"defaults.damaged-*.plist"}, QDir::Files)) {
+            QFile kept(config.filePath(name));
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            contents << QString::fromLatin1(kept.readAll());
+        }
+        contents.sort();
+        QCOMPARE(contents, (QStringList{"first damage", "second damage"}));
     }
 
     void eachTestStartsEmpty()
