@@ -28,24 +28,37 @@ QString ForumAccount::storedEmailAddress()
     return stored.typeId() == QMetaType::QString ? stored.toString() : QString();
 }
 
-void ForumAccount::storePassword(const QString &password, std::function<void(bool saved)> done)
+void ForumAccount::storePassword(const QString &emailAddress, const QString &password,
+                                 std::function<void(bool saved)> done)
 {
+    if (emailAddress.isEmpty()) {
+        done(false);
+        return;
+    }
     SecureStore::writePassword(
-        secretService, secretAccount, password, nullptr,
+        secretService, emailAddress, password, nullptr,
         [done](SecureStore::Status status) { done(status == SecureStore::Status::Ok); });
 }
 
-void ForumAccount::readPassword(QObject *context, std::function<void(const QString &password)> done)
+void ForumAccount::readPassword(const QString &emailAddress, QObject *context,
+                                std::function<void(const QString &password)> done)
 {
-    SecureStore::readPassword(secretService, secretAccount, context,
+    if (emailAddress.isEmpty()) {
+        done(QString());
+        return;
+    }
+    SecureStore::readPassword(secretService, emailAddress, context,
                               [done](SecureStore::Status, const QString &password) { done(password); });
 }
 
 void ForumAccount::keepPassword(const QString &password)
 {
-    storePassword(password, [](bool saved) {
-        if (saved)
+    storePassword(storedEmailAddress(), password, [](bool saved) {
+        if (saved) {
+            SecureStore::deletePassword(secretService, legacySecretAccount, nullptr,
+                                        [](SecureStore::Status) {});
             return;
+        }
         auto *alert =
             new AlertView(QStringLiteral("Password not saved"),
                           QStringLiteral("Your password could not be kept in the desktop's secret store, "

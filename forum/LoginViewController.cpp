@@ -93,14 +93,16 @@ void LoginViewController::viewDidLoad()
     prefill();
 }
 
-// The stored password only ever goes into a field that is still empty, so it never overwrites what
-// the player typed meanwhile.
+// The password stored for the address shown only ever goes into a field that is still empty, and
+// only while that address is still shown, so it never overwrites what the player typed meanwhile
+// nor joins another account.
 void LoginViewController::prefill()
 {
     if (m_ui->emailAddressText->text().isEmpty())
         m_ui->emailAddressText->setText(ForumAccount::storedEmailAddress());
-    ForumAccount::readPassword(this, [this](const QString &password) {
-        if (m_ui->passwordText->text().isEmpty())
+    const QString address = m_ui->emailAddressText->text();
+    ForumAccount::readPassword(address, this, [this, address](const QString &password) {
+        if (m_ui->passwordText->text().isEmpty() && m_ui->emailAddressText->text() == address)
             m_ui->passwordText->setText(password);
     });
 }

@@ -20,10 +20,12 @@
 #include "tests/support/TestEnvironment.h"
 #include "tools/demo-services/ForumAccountService.h"
 
+#include <QApplication>
 #include <QDirIterator>
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 Q_DECLARE_METATYPE(ForumAccountService::Reply)
 
@@ -76,12 +78,44 @@ struct Stage
     }
 };
 
-void forgetPassword()
+const QString ember = QStringLiteral("ember@stoneholm.org");
+const QString moss = QStringLiteral("moss@stoneholm.org");
+
+// Writes straight into the secret store under the entry's name.
+void writeSecret(const QString &entry, const QString &password)
 {
-    bool done = false;
-    SecureStore::deletePassword(ForumAccount::secretService, ForumAccount::secretAccount, nullptr,
-                                [&](SecureStore::Status) { done = true; });
-    [&] { QTRY_VERIFY_WITH_TIMEOUT(done, 10000); }();
+    bool written = false;
+    SecureStore::writePassword(
+        ForumAccount::secretService, entry, password, nullptr,
+        [&](SecureStore::Status status) { written = status == SecureStore::Status::Ok; });
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(written, 10000); }();
+}
+
+SecureStore::Status secretStatus(const QString &entry)
+{
+    std::optional<SecureStore::Status> answer;
+    SecureStore::readPassword(ForumAccount::secretService, entry, nullptr,
+                              [&](SecureStore::Status status, const QString &) { answer = status; });
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), 10000); }();
+    return answer.value_or(SecureStore::Status::Unavailable);
+}
+
+void forgetPasswords()
+{
+    for (const QString &entry : {ForumAccount::legacySecretAccount, email, ember, moss}) {
+        bool done = false;
+        SecureStore::deletePassword(ForumAccount::secretService, entry, nullptr,
+                                    [&](SecureStore::Status) { done = true; });
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(done, 10000); }();
+    }
+}
+
+// A grab of the field as drawn now, without a caret.
+QImage drawn(QWidget *field)
+{
+    if (QWidget *focused = QApplication::focusWidget())
+        focused->clearFocus();
+    return field->grab().toImage();
 }
 
 } // namespace
@@ -109,7 +143,7 @@ private slots:
     void init()
     {
         m_env = std::make_unique<TestEnvironment>();
-        forgetPassword();
+        forgetPasswords();
         m_log.clear();
         m_loggedIn = 0;
         m_previousSink = Log::setSink([this](const QString &line) { m_log << line; });
@@ -150,6 +184,7 @@ private slots:
     // form shows the account again.
     void successKeepsTheAccount()
     {
+        writeSecret(ForumAccount::legacySecretAccount, "left-by-an-earlier-version");
         {
             Stage stage;
             stage.login(email, secret);
@@ -159,6 +194,7 @@ private slots:
             QCOMPARE(storedFields(), (QVariantList{"Pebblewright", email, "501"}));
             QTRY_VERIFY(!stage.presenter->modalViewController());
             QTRY_COMPARE(storedPassword(), secret);
+            QCOMPARE(secretStatus(ForumAccount::legacySecretAccount), SecureStore::Status::NotFound);
             const QString cached = PWHTTPRequestStack::sharedPWHTTPRequestStack().getCachePathforURL(
                 QUrl(m_services->baseUrl().toString() + "/forum/users/login.json"));
             QVERIFY(!QFile::exists(cached));
@@ -293,7 +329,7 @@ private slots:
     {
         QVERIFY(ForumAccount::store("Pebblewright", email, "501"));
         bool written = false;
-        ForumAccount::storePassword(secret, [&](bool saved) { written = saved; });
+        ForumAccount::storePassword(email, secret, [&](bool saved) { written = saved; });
         QTRY_VERIFY(written);
         Stage stage(false);
         stage.form->emailAddressText()->setText("typed@stoneholm.org");
@@ -301,6 +337,61 @@ private slots:
         QCOMPARE(stage.form->emailAddressText()->text(), email);
         QVERIFY(stage.form->hud());
         QTRY_VERIFY(!stage.presenter->modalViewController());
+        QCOMPARE(m_loggedIn, 1);
+    }
+
+    // A password is only offered with the account it was kept for: after a login as another account
+    // whose password the secret store refused, the next form shows that account and no password,
+    // and no later login sends the first account's password.
+    void passwordStaysWithItsAccount_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("kept for the account") << ember;
+        QTest::newRow("kept by an earlier version") << ForumAccount::legacySecretAccount;
+    }
+    void passwordStaysWithItsAccount()
+    {
+        QFETCH(QString, entry);
+        const QString emberPassword = QStringLiteral("ember-anvil-9");
+        QVERIFY(ForumAccount::store("Emberquill", ember, "503"));
+        writeSecret(entry, emberPassword);
+        {
+            SecureStore::setUnavailableForTesting(true);
+            Stage stage(false);
+            stage.login(moss, "deepcave-moss-22");
+            QTRY_VERIFY(ForumTestSupport::topAlert().startsWith("Password not saved|"));
+            QTRY_VERIFY(!stage.presenter->modalViewController());
+            SecureStore::setUnavailableForTesting(false);
+        }
+        ForumTestSupport::dismissAlerts();
+
+        Stage next(false);
+        QVERIFY(QTest::qWaitForWindowExposed(&next.window));
+        // Answered after the form's own read of the secret store.
+        const QString keptForMoss = storedPassword(moss);
+        TextField *address = next.form->emailAddressText();
+        TextField *password = next.form->passwordText();
+        const QImage shownAddress = drawn(address);
+        const QImage shownPassword = drawn(password);
+        const QString folder = TestEnvironment::buildDirectory() + "/screenshots";
+        QDir().mkpath(folder);
+        QVERIFY(next.window.grab().save(folder + "/forum-login-other-account.png"));
+        address->setText(moss);
+        password->clear();
+        QCOMPARE(shownAddress, drawn(address));
+        QCOMPARE(shownPassword, drawn(password));
+        QCOMPARE(keptForMoss, QString());
+
+        m_services->clearRequests();
+        next.form->navigationItem()->rightBarButtonItem()->trigger();
+        ForumTestSupport::dismissAlerts();
+        NotificationCenter::defaultCenter().postNotification(LoginViewController::userRegisteredNotification);
+        QTRY_COMPARE(ForumTestSupport::topAlert(),
+                     QStringLiteral("Warning|Please enter a value for Password\n|Dismiss"));
+        for (const DemoServices::ReceivedRequest &sent : m_services->requestsTo("/forum/users/login.json"))
+            QVERIFY(!QUrlQuery(QString::fromUtf8(sent.body))
+                         .queryItemValue("password", QUrl::FullyDecoded)
+                         .contains(emberPassword));
         QCOMPARE(m_loggedIn, 1);
     }
 

@@ -89,7 +89,8 @@ private slots:
         // An account from before, which only a confirmed registration may replace.
         QVERIFY(ForumAccount::store("Oldhand", "old@stoneholm.org", "400"));
         bool written = false;
-        ForumAccount::storePassword("old-secret-1", [&](bool saved) { written = saved; });
+        ForumAccount::storePassword("old@stoneholm.org", "old-secret-1",
+                                    [&](bool saved) { written = saved; });
         QTRY_VERIFY(written);
     }
     void cleanup()

@@ -101,12 +101,13 @@ inline QVariantList storedFields()
             defaults.objectForKey(ForumAccount::customerIDKey)};
 }
 
-// The password in the secret store, or the empty text.
-inline QString storedPassword()
+// The password in the secret store for the address (the stored account's by default), or the
+// empty text. Reads are answered in turn, so one made after a screen's read also waits for that.
+inline QString storedPassword(const QString &emailAddress = ForumAccount::storedEmailAddress())
 {
     QString password;
     bool done = false;
-    ForumAccount::readPassword(nullptr, [&](const QString &text) {
+    ForumAccount::readPassword(emailAddress, nullptr, [&](const QString &text) {
         password = text;
         done = true;
     });
