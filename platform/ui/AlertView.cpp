@@ -3,6 +3,7 @@
 #include "platform/foundation/Log.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/PanelButton.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/ViewAnimation.h"
 #include "platform/ui/Window.h"
 
@@ -21,6 +22,8 @@ QList<QPointer<AlertView>> &shownAlerts()
 constexpr int boxWidth = 284;
 constexpr int padding = 14;
 constexpr int buttonHeight = 43;
+// Space kept free above and below the box: the top one clears the status bar.
+constexpr int windowMargin = 24;
 
 // Dims the window and draws the alert's box behind its labels and buttons.
 class AlertOverlay final : public QWidget
@@ -104,20 +107,35 @@ QWidget *AlertView::buildOverlay(QWidget *window)
 {
     auto *overlay = new AlertOverlay(window);
     const int inner = boxWidth - 2 * padding;
-    int y = padding;
-    QList<QWidget *> pieces;
-    auto place = [&](QLabel *label) {
-        const int height = label->heightForWidth(inner);
-        label->setGeometry(padding, y, inner, height);
-        y += height + 8;
-        pieces.append(label);
-    };
+    // The title and the message scroll together, so that no text can push the buttons off the window.
+    QList<QLabel *> texts;
     if (!m_title.isEmpty())
-        place(makeLabel(m_title, Font::boldSystemFontOfSize(18), overlay));
+        texts.append(makeLabel(m_title, Font::boldSystemFontOfSize(18), overlay));
     if (!m_message.isEmpty())
-        place(makeLabel(m_message, Font::systemFontOfSize(16), overlay));
-    y += 4;
+        texts.append(makeLabel(m_message, Font::systemFontOfSize(16), overlay));
+    int textHeight = 0;
+    for (QLabel *label : texts) {
+        const int height = label->heightForWidth(inner);
+        label->setGeometry(0, textHeight, inner, height);
+        textHeight += height + 8;
+    }
+
     const bool sideBySide = m_buttons.size() == 2;
+    const int buttonRows = sideBySide ? 1 : int(m_buttons.size());
+    const int buttonsHeight = buttonRows * (buttonHeight + 8);
+    // All of the box but its text, as laid out below.
+    const int frameHeight = 2 * padding + 4 + buttonsHeight - 8;
+    const int shownTextHeight = qMin(textHeight, window->height() - 2 * windowMargin - frameHeight);
+    if (!texts.isEmpty()) {
+        auto *scroll = new ScrollView(overlay);
+        scroll->setGeometry(padding, padding, inner, shownTextHeight - 8);
+        for (QLabel *label : texts)
+            scroll->addSubview(label);
+        scroll->setContentSize(QSize(inner, textHeight - 8));
+    }
+    int y = padding + shownTextHeight + 4;
+
+    QList<QWidget *> buttons;
     for (int i = 0; i < int(m_buttons.size()); ++i) {
         // Stacked buttons put the cancel button last, as the phone does.
         const PanelButton::Role role =
@@ -125,24 +143,23 @@ QWidget *AlertView::buildOverlay(QWidget *window)
         auto *button = new PanelButton(m_buttons.at(i), role, overlay);
         button->setObjectName(QStringLiteral("alertButton%1").arg(i));
         connect(button, &QAbstractButton::clicked, this, [this, i] { pressButton(i); });
-        pieces.append(button);
+        buttons.append(button);
     }
     if (sideBySide) {
         const int half = (inner - 8) / 2;
-        pieces.at(pieces.size() - 2)->setGeometry(padding, y, half, buttonHeight);
-        pieces.last()->setGeometry(padding + half + 8, y, half, buttonHeight);
-        y += buttonHeight + 8;
+        buttons.first()->setGeometry(padding, y, half, buttonHeight);
+        buttons.last()->setGeometry(padding + half + 8, y, half, buttonHeight);
     } else {
-        QList<QWidget *> stacked = pieces.mid(pieces.size() - m_buttons.size());
-        if (m_cancelIndex >= 0 && stacked.size() > 1)
-            stacked.append(stacked.takeAt(m_cancelIndex));
-        for (QWidget *button : stacked) {
-            button->setGeometry(padding, y, inner, buttonHeight);
-            y += buttonHeight + 8;
-        }
+        if (m_cancelIndex >= 0 && buttons.size() > 1)
+            buttons.append(buttons.takeAt(m_cancelIndex));
+        for (int row = 0; row < int(buttons.size()); ++row)
+            buttons.at(row)->setGeometry(padding, y + row * (buttonHeight + 8), inner, buttonHeight);
     }
+    y += buttonsHeight;
+
     const int height = y - 8 + padding;
-    const QPoint origin((window->width() - boxWidth) / 2, qMax(24, (window->height() - height) / 2));
+    const QPoint origin((window->width() - boxWidth) / 2,
+                        qMax(windowMargin, (window->height() - height) / 2));
     overlay->box = QRect(origin, QSize(boxWidth, height));
     for (QWidget *piece : overlay->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
         piece->move(piece->pos() + origin);

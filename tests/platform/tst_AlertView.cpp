@@ -1,9 +1,11 @@
 #include "platform/ui/AlertView.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Window.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QSpontaneKeyEvent>
 #include <QtTest>
 
 namespace {
@@ -126,6 +128,91 @@ private slots:
         QCOMPARE(AlertView::topAlert(), first);
         QVERIFY(first->overlay()->isVisible());
         first->pressButton(0);
+    }
+
+    // The sync tool's error alert after many failed downloads, or a long broadcast.
+    void aLongAlertKeepsItsButtonsInTheWindow_data()
+    {
+        QTest::addColumn<QString>("cancel");
+        QTest::addColumn<QStringList>("others");
+        QTest::addColumn<int>("tapped");
+        QTest::newRow("cancel only") << "Dismiss" << QStringList() << 0;
+        QTest::newRow("side by side") << "Dismiss" << QStringList{"Okay"} << 1;
+        QTest::newRow("stacked, cancel last") << "Cancel" << QStringList{"Rate", "Later"} << 0;
+        QTest::newRow("no button") << QString() << QStringList() << -1;
+    }
+
+    void aLongAlertKeepsItsButtonsInTheWindow()
+    {
+        QFETCH(QString, cancel);
+        QFETCH(QStringList, others);
+        QFETCH(int, tapped);
+        TestEnvironment env;
+        Window window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QString message;
+        for (int i = 0; message.size() < 2990; ++i)
+            message += QString("Failed: http://127.0.0.1/items/%1.dat\n").arg(i);
+        message += "Last line";
+        RecordingDelegate delegate;
+        QPointer<AlertView> alert = new AlertView("Some sync errors occured (see sync_error.txt).", message,
+                                                  &delegate, cancel, others);
+        alert->show();
+        // Faded in: drawn at full strength.
+        QTRY_VERIFY(!alert->overlay()->graphicsEffect());
+
+        const int buttons = alert->numberOfButtons();
+        QCOMPARE(alert->overlay()->findChildren<QAbstractButton *>().size(), buttons);
+        for (int i = 0; i < buttons; ++i) {
+            QAbstractButton *button = buttonOf(alert, i);
+            const QRect frame(button->mapTo(&window, QPoint(0, 0)), button->size());
+            QVERIFY2(window.rect().contains(frame), qPrintable(button->text()));
+            QCOMPARE(window.childAt(frame.center()), button);
+        }
+
+        // The whole message is there, and the wheel brings its last line into view.
+        QLabel *text = nullptr;
+        for (QLabel *label : alert->overlay()->findChildren<QLabel *>())
+            if (label->text() == message)
+                text = label;
+        QVERIFY(text);
+        auto *scroll = alert->overlay()->findChild<ScrollView *>();
+        const QRect shown(scroll->mapTo(&window, QPoint(0, 0)), scroll->size());
+        QVERIFY(window.rect().contains(shown));
+        const int lineHeight = text->fontMetrics().lineSpacing();
+        const auto lastLine = [&] {
+            return QRect(text->mapTo(&window, QPoint(0, text->height() - lineHeight)),
+                         QSize(text->width(), lineHeight));
+        };
+        QVERIFY(!shown.contains(lastLine()));
+        for (int turns = 0; turns < 200 && !shown.contains(lastLine()); ++turns) {
+            QWidget *under = window.childAt(shown.center());
+            const QPoint at = under->mapFrom(&window, shown.center());
+            QWheelEvent wheel(at, under->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            // As from the display (as QTest sends its events): only then does a widget that takes no
+            // wheel pass it on to the view around it.
+            QSpontaneKeyEvent::setSpontaneous(&wheel);
+            qApp->notify(under, &wheel);
+        }
+        QVERIFY(shown.contains(lastLine()));
+        if (QTest::currentDataTag() == QString("side by side")) {
+            const QString folder = TestEnvironment::buildDirectory() + "/screenshots";
+            QDir().mkpath(folder);
+            QVERIFY(window.grab().save(folder + "/long_alert.png"));
+        }
+
+        if (tapped < 0) {
+            alert->dismissWithClickedButtonIndex(0, false);
+        } else {
+            QAbstractButton *button = buttonOf(alert, tapped);
+            QTest::mouseClick(window.childAt(button->mapTo(&window, button->rect().center())),
+                              Qt::LeftButton);
+            QCOMPARE(delegate.calls.first(), QString("clicked %1").arg(tapped));
+        }
+        QVERIFY(AlertView::visibleAlerts().isEmpty());
+        QTRY_VERIFY(alert.isNull());
     }
 
     void textsAreNeverMarkup()
