@@ -10,7 +10,10 @@
 #include "platform/ui/Window.h"
 
 #include <QAbstractAnimation>
+#include <QApplication>
 #include <QWidget>
+
+#include <utility>
 
 namespace {
 const char *const controllerProperty = "slbViewController";
@@ -197,9 +200,12 @@ void ViewController::presentModalViewController(ViewController *controller, bool
         covered->beginAppearanceTransition(false, animated);
     }
     const QPoint shown = window->applicationFrame().topLeft();
+    QPointer<ViewController> self(this);
     QPointer<ViewController> guardCovered(covered);
     m_modalAnimation = ViewAnimation::slide(modalView, QPoint(0, window->height()), shown, animated,
-                                            [controller, guardCovered, onScreen] {
+                                            [self, controller, modalView, guardCovered, onScreen] {
+                                                if (self && self->m_modal == controller)
+                                                    self->coverViewsBelow(modalView);
                                                 if (!onScreen)
                                                     return;
                                                 controller->endAppearanceTransition();
@@ -220,6 +226,7 @@ void ViewController::dismissModalViewController(bool animated)
     m_modal = nullptr;
     if (modal->m_modal)
         modal->dismissModalViewController(false);
+    uncoverViews();
 
     ViewController *covered = presentationRoot();
     QWidget *modalView = modal->m_view;
@@ -250,6 +257,29 @@ void ViewController::dismissModalViewController(bool animated)
     const int height =
         modalView->parentWidget() ? modalView->parentWidget()->height() : Geometry::ScreenHeight;
     ViewAnimation::slide(modalView, modalView->pos(), QPoint(modalView->x(), height), animated, finished);
+}
+
+void ViewController::coverViewsBelow(QWidget *modalView)
+{
+    auto *window = qobject_cast<Window *>(modalView->parentWidget());
+    if (!window)
+        return;
+    for (QWidget *view : window->viewsBelow(modalView)) {
+        if (view->isHidden())
+            continue;
+        // Hiding the focus would pass it along the focus chain, perhaps into a field of the modal.
+        if (view->isAncestorOf(QApplication::focusWidget()))
+            window->setFocus(Qt::OtherFocusReason);
+        view->hide();
+        m_coveredViews.append(view);
+    }
+}
+
+void ViewController::uncoverViews()
+{
+    for (const QPointer<QWidget> &view : std::exchange(m_coveredViews, {}))
+        if (view)
+            view->show();
 }
 
 void ViewController::showOnlyChild(const QList<ViewController *> &children, ViewController *shown,

@@ -45,6 +45,8 @@ public:
     ViewController *modalViewController() const { return m_modal; }
 
     // Slides the screen up over the whole window (below the status bar) and takes ownership of it.
+    // Once it is in place, the views it covers are hidden, so its clear parts show the window's
+    // background; they show again as it starts to leave.
     void presentModalViewController(ViewController *controller, bool animated);
     // Closes this screen's modal screen; a screen without one passes the call to its parent, so a
     // modal screen (or one inside a modal stack) can close itself.
@@ -89,6 +91,8 @@ private:
     Window *hostWindow();
     ViewController *presentationRoot();
     void adoptChild(ViewController *child);
+    void coverViewsBelow(QWidget *modalView);
+    void uncoverViews();
 
     QPointer<QWidget> m_view;
     QString m_title;
@@ -98,6 +102,8 @@ private:
     QPointer<ViewController> m_presenting;
     QPointer<ViewController> m_modal;
     QPointer<QAbstractAnimation> m_modalAnimation;
+    // What this screen's modal screen hid; views hidden before it came are not among them.
+    QList<QPointer<QWidget>> m_coveredViews;
     Appearance m_appearance = Appearance::Disappeared;
     bool m_appearanceAnimated = false;
 };

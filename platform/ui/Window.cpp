@@ -153,6 +153,21 @@ void Window::raiseTopLayers()
         overlay->raise();
 }
 
+QList<QWidget *> Window::viewsBelow(const QWidget *view) const
+{
+    QList<QWidget *> below;
+    if (!view || view->parentWidget() != this)
+        return below;
+    for (QObject *child : children()) {
+        if (child == view)
+            break;
+        auto *widget = qobject_cast<QWidget *>(child);
+        if (widget && widget != m_statusBar && !widget->isWindow() && !m_overlays.contains(widget))
+            below.append(widget);
+    }
+    return below;
+}
+
 void Window::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);

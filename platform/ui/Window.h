@@ -38,6 +38,8 @@ public:
     void addOverlay(QWidget *overlay);
     // Keeps the status bar and the overlays above views added since.
     void raiseTopLayers();
+    // The views added below the given one, bottom first; the status bar and the overlays are no views.
+    QList<QWidget *> viewsBelow(const QWidget *view) const;
 
 protected:
     void showEvent(QShowEvent *event) override;

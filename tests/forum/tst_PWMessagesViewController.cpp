@@ -14,6 +14,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/ViewTag.h"
+#include "tests/support/DisplayGrab.h"
 #include "tests/support/ForumTestSupport.h"
 #include "tests/support/RawHttpServer.h"
 #include "tests/support/ReferenceTestSupport.h"
@@ -304,6 +305,39 @@ private slots:
         QVERIFY(form);
         QCOMPARE(form->navigationItem()->title(), QString("New Message"));
         QCOMPARE(form->navigationItem()->leftBarButtonItem()->title(), QString("Cancel"));
+    }
+
+    // The form is clear: the window's tiled background shows through it, never the list beneath.
+    void theNewMessageFormShowsTheBackgroundNotTheList()
+    {
+        Stage stage(messagesOf("1207", "Tips for a first shelter"));
+        QTRY_VERIFY(rows(stage.screen) > 3);
+        QTRY_VERIFY(!stage.screen->hud() || !stage.screen->hud()->isVisible());
+        stage.screen->navigationItem()->rightBarButtonItem()->trigger();
+        auto *modal = qobject_cast<NavigationController *>(stage.screen->modalViewController());
+        auto *form = qobject_cast<PWMessageComposeViewController *>(modal->topViewController());
+        QTRY_VERIFY(form->isAppeared());
+        form->subjectField()->setText("Shelter");
+        form->messageView()->setText("Two blocks down, a roof of slabs.");
+
+        TextView *text = form->messageView();
+        const QRect patch(text->mapTo(&stage.window, QPoint(20, text->height() - 40)), QSize(200, 30));
+        const QImage tile = UIImage_Helper::imageNamed("slbbg.png").convertToFormat(QImage::Format_RGB32);
+        const auto showsTile = [&](const QImage &shown) {
+            for (int y = patch.top(); y <= patch.bottom(); ++y)
+                for (int x = patch.left(); x <= patch.right(); ++x)
+                    if (shown.pixel(x, y) != tile.pixel(x % tile.width(), y % tile.height()))
+                        return false;
+            return true;
+        };
+        // Once the display holds what the widgets draw, the texts are on it.
+        QTRY_COMPARE(DisplayGrab::shown(&stage.window),
+                     stage.window.grab().toImage().convertToFormat(QImage::Format_RGB32));
+        const QImage shown = DisplayGrab::shown(&stage.window);
+        QVERIFY(showsTile(shown));
+        const QString folder = TestEnvironment::buildDirectory() + "/screenshots";
+        QDir().mkpath(folder);
+        QVERIFY(shown.save(folder + "/forum_new_message.png"));
     }
 
     // A box the screen is given grows with its text, up to 100 points, and the list gives way.

@@ -3,8 +3,10 @@
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/TabBarItem.h"
 #include "platform/ui/Window.h"
+#include "tests/support/DisplayGrab.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <QLineEdit>
 #include <QtTest>
 
 namespace {
@@ -18,6 +20,39 @@ public:
 
 protected:
     void viewDidLoad() override { ++loads; }
+};
+
+QWidget *filled(const QColor &colour, QWidget *parent = nullptr)
+{
+    auto *widget = new QWidget(parent);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+    return widget;
+}
+
+// A screen of one colour all over.
+class ColourScreen final : public ViewController
+{
+public:
+    ColourScreen(const QColor &colour, QObject *parent) : ViewController(parent), m_colour(colour) {}
+
+protected:
+    void loadView() override { setView(filled(m_colour)); }
+
+private:
+    QColor m_colour;
+};
+
+// A modal screen that is clear but for a bar along its top.
+class ClearScreen final : public ViewController
+{
+public:
+    static inline const QColor barColour{30, 60, 210};
+
+protected:
+    void viewDidLoad() override { filled(barColour, view())->setGeometry(0, 0, 320, 44); }
 };
 } // namespace
 
@@ -129,6 +164,88 @@ private slots:
         QTRY_VERIFY(presented.isNull());
         QVERIFY(modal.isNull());
         QCOMPARE(presenter->appearances, 2);
+    }
+
+    // What the display shows, with the covered screen drawn first.
+    void aModalScreenShowsTheWindowBackgroundNotTheScreenItCovers()
+    {
+        const QColor background(0, 150, 0);
+        const QColor covered(220, 20, 20);
+        TestEnvironment env;
+        Window window;
+        QImage tile(8, 8, QImage::Format_RGB32);
+        tile.fill(background);
+        window.setBackgroundPattern(tile);
+        auto *screen = new ColourScreen(covered, &window);
+        screen->view()->setGeometry(window.applicationFrame());
+        window.addSubview(screen->view());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QPoint middle(160, 300);
+        QTRY_COMPARE(DisplayGrab::shown(&window).pixelColor(middle), covered);
+
+        QPointer<ClearScreen> modal = new ClearScreen;
+        screen->presentModalViewController(modal, true);
+        QTRY_VERIFY(modal->isAppeared());
+        QTRY_COMPARE(DisplayGrab::shown(&window).pixelColor(middle), background);
+        const QImage shown = DisplayGrab::shown(&window);
+        QCOMPARE(DisplayGrab::pixelsLike(shown, covered), 0);
+        QCOMPARE(DisplayGrab::pixelsLike(shown, ClearScreen::barColour), 320 * 44);
+
+        screen->dismissModalViewController(true);
+        QTRY_VERIFY(modal.isNull());
+        QTRY_COMPARE(DisplayGrab::shown(&window).pixelColor(middle), covered);
+    }
+
+    // Nested modal screens, the tabs' own hidden views and a view its owner keeps hidden.
+    void coveredViewsComeBackAsTheyWere()
+    {
+        TestEnvironment env;
+        Window window;
+        auto *tabs = new TabBarController(&window);
+        auto *first = new CountingScreen;
+        auto *second = new CountingScreen;
+        tabs->setViewControllers({new NavigationController(first), second});
+        tabs->view()->setGeometry(window.bounds());
+        window.addSubview(tabs->view());
+        auto *idle = new QWidget;
+        window.addSubview(idle);
+        idle->hide();
+        window.show();
+        tabs->setSelectedIndex(1);
+        tabs->setSelectedIndex(0);
+        QVERIFY(second->view()->isHidden());
+
+        // The covered screen's field loses the focus; it does not pass to the modal screen's field.
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *field = new QLineEdit(first->view());
+        field->show();
+        field->setFocus();
+        QVERIFY(field->hasFocus());
+        auto *outer = new CountingScreen;
+        auto *modalField = new QLineEdit(outer->view());
+        first->presentModalViewController(outer, true);
+        QTRY_VERIFY(outer->isAppeared());
+        QVERIFY(tabs->view()->isHidden());
+        QVERIFY(!modalField->hasFocus());
+        auto *inner = new CountingScreen;
+        outer->presentModalViewController(inner, false);
+        QVERIFY(outer->view()->isHidden());
+        QVERIFY(inner->view()->isVisible());
+
+        inner->dismissModalViewController(false);
+        QVERIFY(outer->view()->isVisible());
+        QVERIFY(tabs->view()->isHidden());
+
+        // Closing the outer one closes the one it presented too.
+        outer->presentModalViewController(new CountingScreen, false);
+        first->dismissModalViewController(true);
+        QVERIFY(tabs->view()->isVisible());
+        QVERIFY(first->view()->isVisible());
+        QVERIFY(second->view()->isHidden());
+        QVERIFY(idle->isHidden());
+        QTRY_COMPARE(first->appearances, 2);
     }
 
     void badgeShowsOnTheTabItem()

@@ -1,9 +1,12 @@
 #include "platform/web/WebView.h"
+#include "tests/support/DisplayGrab.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/WebTestSupport.h"
 #include "tools/demo-services/DemoServices.h"
 
 #include "platform/ui/Application.h"
+#include "platform/ui/ViewController.h"
+#include "platform/ui/Window.h"
 #include <QtTest>
 
 using WebTestSupport::closedPort;
@@ -359,6 +362,53 @@ private slots:
         QTRY_VERIFY(evaluate(view, "window.result").toString() != "pending");
         QCOMPARE(evaluate(view, "window.result").toString(), QString("blocked"));
         QCOMPARE(evaluate(view, "typeof window.leak").toString(), QString("undefined"));
+    }
+
+    // A web view's picture reaches the display past the widgets' painting: the modal screen over it
+    // shows the window's background, not the page.
+    void aModalScreenHidesTheWebViewItCovers()
+    {
+        const QColor background(0, 150, 0);
+        const QColor page(220, 20, 20);
+        Window window;
+        QImage tile(8, 8, QImage::Format_RGB32);
+        tile.fill(background);
+        window.setBackgroundPattern(tile);
+        auto *screen = new ViewController(&window);
+        screen->view()->setGeometry(window.applicationFrame());
+        auto *view = new WebView(screen->view());
+        view->setGeometry(screen->view()->rect());
+        RecordingDelegate delegate;
+        view->setDelegate(&delegate);
+        window.addSubview(screen->view());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        view->loadHTMLString(
+            QStringLiteral("<html><body style='background: %1'></body></html>").arg(page.name()),
+            WebView::resourcesBaseURL());
+        QTRY_COMPARE(delegate.finished, 1);
+        const QPoint middle(160, 300);
+        QTRY_COMPARE(DisplayGrab::shown(&window).pixelColor(middle), page);
+
+        // Clear all over: only the bar along its top is drawn.
+        QPointer<ViewController> modal = new ViewController;
+        auto *bar = new QWidget(modal->view());
+        bar->setGeometry(0, 0, 320, 44);
+        bar->setStyleSheet(QStringLiteral("background: rgb(30, 60, 210);"));
+        bar->setAttribute(Qt::WA_StyledBackground);
+        screen->presentModalViewController(modal, true);
+        QTRY_VERIFY(modal->isAppeared());
+        QTRY_COMPARE(DisplayGrab::shown(&window).pixelColor(middle), background);
+        const QImage shown = DisplayGrab::shown(&window);
+        QCOMPARE(DisplayGrab::pixelsLike(shown, page), 0);
+        QCOMPARE(DisplayGrab::pixelsLike(shown, QColor(30, 60, 210)), 320 * 44);
+        const QString folder = TestEnvironment::buildDirectory() + "/screenshots";
+        QDir().mkpath(folder);
+        QVERIFY(shown.save(folder + "/modal_over_web_view.png"));
+
+        screen->dismissModalViewController(true);
+        QTRY_VERIFY(modal.isNull());
+        QTRY_COMPARE(DisplayGrab::shown(&window).pixelColor(middle), page);
     }
 
     void scriptResultArrives()
