@@ -5,7 +5,6 @@
 #include "platform/foundation/Device.h"
 #include "platform/foundation/JSONReader.h"
 #include "platform/foundation/Log.h"
-#include "platform/foundation/UserDefaults.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/ui/ActivityIndicator.h"
 #include "platform/ui/BarButtonItem.h"
@@ -20,7 +19,6 @@
 
 #include "ui_ServersView.h"
 
-#include <QLocale>
 #include <QUrl>
 
 namespace {
@@ -31,15 +29,6 @@ const QString cellIdentifier = QStringLiteral("Cell");
 QString encoded(const QString &value)
 {
     return QString::fromLatin1(QUrl::toPercentEncoding(value));
-}
-
-QString preferredLanguage()
-{
-    const QVariantList chosen =
-        UserDefaults::standardUserDefaults().arrayForKey(QStringLiteral("AppleLanguages"));
-    if (!chosen.isEmpty())
-        return chosen.first().toString();
-    return QLocale::system().uiLanguages().value(0);
 }
 
 // The "Servers" array of a well-formed reply: a JSON array whose first element is an object holding it.
@@ -143,7 +132,7 @@ void ServersViewController::requestServersForPageNo(int page)
             .arg(
                 QString::number(page),
                 encoded(BundleInfo::objectForInfoDictionaryKey(QStringLiteral("CFBundleVersion")).toString()),
-                encoded(preferredLanguage()), encoded(Device::identifier()));
+                encoded(Device::preferredLanguages().value(0)), encoded(Device::identifier()));
     auto *request = new HttpRequest(QUrl(address, QUrl::StrictMode), this);
     request->setUserInfo({{pageKey, page}});
     request->setDelegate(this);

@@ -40,7 +40,11 @@ QString Device::localeIdentifier()
 
 QStringList Device::preferredLanguages()
 {
-    return QLocale::system().uiLanguages();
+    QStringList languages;
+    for (const QVariant &language :
+         UserDefaults::standardUserDefaults().arrayForKey(QStringLiteral("AppleLanguages")))
+        languages.append(language.toString());
+    return languages;
 }
 
 QString Device::createUUID()

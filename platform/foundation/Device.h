@@ -17,7 +17,8 @@ public:
     static QString name();
     // The current locale's identifier ("en_GB").
     static QString localeIdentifier();
-    // The player's preferred languages, most preferred first ("en-GB").
+    // The player's preferred languages, most preferred first ("en-GB"): the user-defaults array
+    // "AppleLanguages", which the desktop's UI languages fill until the player sets it.
     static QStringList preferredLanguages();
     // A new UUID in canonical upper-case form (36 characters).
     static QString createUUID();

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 
 namespace {
 // Moves the file beside itself as "defaults.damaged-<UTC time>.plist", with a number added when a
@@ -26,6 +27,19 @@ QString setAside(const QString &path)
         if (!QFileInfo::exists(target))
             return QFile::rename(path, target) ? target : QString();
     }
+}
+
+// Keys that the platform answers while the user has set none of their own; the answer is not
+// written to the file, so it follows the desktop.
+QVariant platformValue(const QString &key)
+{
+    if (key == QLatin1String("AppleLanguages")) {
+        QVariantList languages;
+        for (const QString &language : QLocale::system().uiLanguages())
+            languages.append(language);
+        return languages;
+    }
+    return {};
 }
 } // namespace
 
@@ -64,7 +78,8 @@ void UserDefaults::reload()
 
 QVariant UserDefaults::objectForKey(const QString &key) const
 {
-    return m_values.value(key);
+    const auto found = m_values.constFind(key);
+    return found != m_values.cend() ? *found : platformValue(key);
 }
 
 QString UserDefaults::stringForKey(const QString &key) const

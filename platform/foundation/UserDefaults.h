@@ -11,6 +11,8 @@ class UserDefaults final
 public:
     static UserDefaults &standardUserDefaults();
 
+    // A key the user has not set reads as null, except the platform's own: "AppleLanguages" then
+    // holds the desktop's UI languages.
     QVariant objectForKey(const QString &key) const;
     QString stringForKey(const QString &key) const;
     qlonglong integerForKey(const QString &key) const;

@@ -6,6 +6,7 @@
 #include "platform/foundation/JSONReader.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/PropertyList.h"
+#include "platform/foundation/UserDefaults.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/NavigationBar.h"
@@ -22,6 +23,7 @@
 #include "tools/demo-services/AnnouncementService.h"
 #include "tools/demo-services/DemoServices.h"
 
+#include <QLocale>
 #include <QtTest>
 
 namespace {
@@ -172,8 +174,20 @@ private slots:
         QCOMPARE(m_root->lastMessage(), "Welcome back, smith!");
     }
 
+    // The language is the user's first preferred one, or the desktop's while the user chose none.
+    void announcementRequest_data()
+    {
+        QTest::addColumn<QVariant>("preferred");
+        QTest::addColumn<QString>("lang");
+        QTest::newRow("chosen") << QVariant(QVariantList{"fr", "en"}) << "fr";
+        QTest::newRow("none chosen") << QVariant() << QLocale::system().uiLanguages().value(0);
+    }
     void announcementRequest()
     {
+        QFETCH(QVariant, preferred);
+        QFETCH(QString, lang);
+        UserDefaults &defaults = UserDefaults::standardUserDefaults();
+        defaults.setObject(preferred, "AppleLanguages");
         BundleInfo::setOverride("CFBundleVersion", "1.0 beta&x=1");
         openRoot();
         check({});
@@ -182,7 +196,7 @@ private slots:
         // Each value encoded: the "&" and "=" in the version stay inside it.
         const QUrlQuery query(seen.first().query);
         QCOMPARE(query.queryItems(QUrl::FullyDecoded),
-                 (QList<QPair<QString, QString>>{{"lang", Device::preferredLanguages().value(0)},
+                 (QList<QPair<QString, QString>>{{"lang", lang},
                                                  {"patch", "-1"},
                                                  {"bundle", "1.0 beta&x=1"},
                                                  {"udid", Device::identifier()}}));
@@ -190,6 +204,8 @@ private slots:
         QCOMPARE(seen.first().method, "POST");
         for (const char *field : {"_bundle=", "_name=", "_udid=", "_system=", "_model=", "_l="})
             QVERIFY2(seen.first().body.contains(field), field);
+        QCOMPARE(PropertyList::readFile(defaults.fileName()).toMap().contains("AppleLanguages"),
+                 preferred.isValid());
     }
 
     void announcements_data()

@@ -3,6 +3,7 @@
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/PropertyList.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/ui/Application.h"
@@ -17,6 +18,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QPushButton>
 #include <QUrlQuery>
 #include <QtTest>
@@ -144,6 +146,30 @@ private slots:
         const double time = fields.at(9).second.toDouble(&number);
         QVERIFY(number);
         QVERIFY(qAbs(time - QDateTime::currentMSecsSinceEpoch() / 1000.0) < 60);
+    }
+
+    // The user's first preferred language, or the desktop's while the user has chosen none.
+    void deviceLanguageIsTheFirstPreferredOne_data()
+    {
+        QTest::addColumn<QVariant>("preferred");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("chosen") << QVariant(QVariantList{"fr", "en"}) << "fr";
+        QTest::newRow("none chosen") << QVariant() << QLocale::system().uiLanguages().value(0);
+    }
+    void deviceLanguageIsTheFirstPreferredOne()
+    {
+        QFETCH(QVariant, preferred);
+        QFETCH(QString, sent);
+        UserDefaults &defaults = UserDefaults::standardUserDefaults();
+        defaults.setObject(preferred, "AppleLanguages");
+        ask("none", "off");
+        const DemoServices::ReceivedRequest request =
+            m_services->requestsTo("/broadcasts/none/off/visualbroadcast.php").first();
+        QCOMPARE(
+            QUrlQuery(QString::fromUtf8(request.body)).queryItemValue("device_language", QUrl::FullyDecoded),
+            sent);
+        QCOMPARE(PropertyList::readFile(defaults.fileName()).toMap().contains("AppleLanguages"),
+                 preferred.isValid());
     }
 
     // What each reply leads to: a show, the text broadcast check, a stored picture.

@@ -1,4 +1,5 @@
 #include "platform/foundation/Log.h"
+#include "platform/foundation/PropertyList.h"
 #include "platform/foundation/UserDefaults.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -7,6 +8,12 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace {
+// A desktop that speaks Dutch first, so that its languages cannot pass for a built-in default. Set
+// before the program first asks for the system locale.
+const bool desktopLanguages = qputenv("LANGUAGE", "nl_BE:fr");
+} // namespace
 
 class tst_UserDefaults : public QObject
 {
@@ -134,6 +141,25 @@ private slots:
     {
         QVERIFY(!UserDefaults::standardUserDefaults().objectForKey("key").isValid());
         QVERIFY(UserDefaults::standardUserDefaults().fileName().startsWith(m_env->config()));
+    }
+
+    // The user's preferred languages are a platform key: until the user sets them they are the
+    // desktop's, and that answer is never written to the file.
+    void preferredLanguagesAreTheDesktopsUntilSet()
+    {
+        QVERIFY(desktopLanguages);
+        UserDefaults &defaults = UserDefaults::standardUserDefaults();
+        const QVariantList desktop = defaults.arrayForKey("AppleLanguages");
+        QCOMPARE(desktop.value(0), QVariant(QString("nl-BE")));
+        defaults.setInteger(1, "AppRuncount");
+        QVERIFY(!PropertyList::readFile(defaults.fileName()).toMap().contains("AppleLanguages"));
+
+        defaults.setObject(QVariantList{"fr", "en"}, "AppleLanguages");
+        defaults.reload();
+        QCOMPARE(defaults.arrayForKey("AppleLanguages"), (QVariantList{"fr", "en"}));
+        defaults.removeObjectForKey("AppleLanguages");
+        QCOMPARE(defaults.arrayForKey("AppleLanguages"), desktop);
+        QVERIFY(!PropertyList::readFile(defaults.fileName()).toMap().contains("AppleLanguages"));
     }
 
 private:

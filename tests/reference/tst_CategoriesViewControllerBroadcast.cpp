@@ -2,6 +2,7 @@
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/PropertyList.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Application.h"
@@ -15,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLocale>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -116,6 +118,29 @@ private slots:
         // The reply carries the microblog keys: the log never shows it.
         for (const QString &line : std::as_const(m_log))
             QVERIFY2(!line.contains("pk_") && !line.contains("c2VjcmV0"), qPrintable(line));
+    }
+
+    // The user's first preferred language, or the desktop's while the user has chosen none.
+    void deviceLanguageIsTheFirstPreferredOne_data()
+    {
+        QTest::addColumn<QVariant>("preferred");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("chosen") << QVariant(QVariantList{"fr", "en"}) << "fr";
+        QTest::newRow("none chosen") << QVariant() << QLocale::system().uiLanguages().value(0);
+    }
+    void deviceLanguageIsTheFirstPreferredOne()
+    {
+        QFETCH(QVariant, preferred);
+        QFETCH(QString, sent);
+        UserDefaults &defaults = UserDefaults::standardUserDefaults();
+        defaults.setObject(preferred, "AppleLanguages");
+        check(message());
+        const DemoServices::ReceivedRequest request = m_services->requestsTo("/tb/broadcast.php").first();
+        QCOMPARE(
+            QUrlQuery(QString::fromUtf8(request.body)).queryItemValue("device_language", QUrl::FullyDecoded),
+            sent);
+        QCOMPARE(PropertyList::readFile(defaults.fileName()).toMap().contains("AppleLanguages"),
+                 preferred.isValid());
     }
 
     // Which replies show a message and post the notifications; the settings are stored for all.
