@@ -161,22 +161,24 @@ void ServerDetailViewController::scCellDidPressButtonNumber(SCCell *cell, int bu
         toggleFavourite();
 }
 
-// An answer that is no 2xx JSON object counts as a failed request: nothing shown, nothing changed.
+// An answer that is no 2xx one counts as a failed request: nothing shown, nothing changed. A refresh
+// also needs a JSON object holding one record.
 void ServerDetailViewController::requestFinished(HttpRequest *request)
 {
-    const std::optional<QVariantMap> reply = ServerDirectory::readReply(request);
-    if (!reply) {
+    if (!ServerDirectory::isAccepted(request)) {
         Log::write(QStringLiteral("Server directory answered %1").arg(request->responseStatusCode()));
         return;
     }
     if (request->userInfo().value(QStringLiteral("type")).toInt() != ServerDirectory::RatingType) {
-        if (const std::optional<QVariantMap> record = ServerDirectory::readServer(*reply)) {
+        const QVariantMap reply = ServerDirectory::readReply(request).value_or(QVariantMap());
+        if (const std::optional<QVariantMap> record = ServerDirectory::readServer(reply)) {
             m_serverInfo = *record;
             if (itemsTableView())
                 itemsTableView()->reloadData();
         }
         return;
     }
+    // The rating's body is not read: an accepted answer counts, whatever it holds.
     showAlert(PWLingusticsManager::translated(QStringLiteral("Thank you for your rating!")),
               PWLingusticsManager::translated(QStringLiteral("Dismiss")));
     refreshServer();

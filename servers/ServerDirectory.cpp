@@ -103,10 +103,15 @@ bool ServerDirectory::isServerAdded(const HttpRequest *reply, const QString &sen
     return root && KeyPath::text(*root, QStringLiteral("data/server/Server/name")) == sentName;
 }
 
-std::optional<QVariantMap> ServerDirectory::readReply(const HttpRequest *reply)
+bool ServerDirectory::isAccepted(const HttpRequest *reply)
 {
     const int status = reply ? reply->responseStatusCode() : 0;
-    if (status < 200 || status > 299)
+    return status >= 200 && status <= 299;
+}
+
+std::optional<QVariantMap> ServerDirectory::readReply(const HttpRequest *reply)
+{
+    if (!isAccepted(reply))
         return std::nullopt;
     const QVariant root = JSONReader::parse(reply->responseData());
     if (!KeyPath::isOfKind(root, KeyPath::Kind::Dictionary))

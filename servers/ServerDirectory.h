@@ -54,6 +54,8 @@ public:
     // Whether the directory stored the server under exactly the name that was sent.
     static bool isServerAdded(const HttpRequest *reply, const QString &sentName);
 
+    // Whether the directory took the request: a 2xx answer, whatever its body. All a rating needs.
+    static bool isAccepted(const HttpRequest *reply);
     // The reply's JSON object, or none when the answer is no 2xx one or no JSON object: such an
     // answer is a failure, not an empty directory.
     static std::optional<QVariantMap> readReply(const HttpRequest *reply);

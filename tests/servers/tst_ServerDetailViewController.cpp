@@ -17,6 +17,7 @@
 #include "servers/ServerDetailViewController.h"
 #include "servers/ServerFavourites.h"
 #include "servers/ServerRecord.h"
+#include "tests/support/RawHttpServer.h"
 #include "tests/support/RequestStackTestSupport.h"
 #include "tests/support/ServerTestSupport.h"
 #include "tests/support/TestEnvironment.h"
@@ -290,6 +291,43 @@ private slots:
         QTRY_COMPARE(requestsStarting("/servers/view/").size(), 1);
         settle();
         QCOMPARE(m_detail->serverInfo().value("rating").toInt(), 4);
+    }
+
+    // The rating's body is not read: an accepted answer thanks and refreshes whatever it holds.
+    void anAcceptedRatingThanksWhateverItsBody_data()
+    {
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("HTML") << QByteArray("text/html") << QByteArray("<html><body>Rated.</body></html>");
+        QTest::newRow("empty") << QByteArray("text/plain") << QByteArray();
+    }
+    void anAcceptedRatingThanksWhateverItsBody()
+    {
+        QFETCH(QByteArray, contentType);
+        QFETCH(QByteArray, body);
+        RawHttpServer raw;
+        QVERIFY(raw.listen());
+        raw.setHolding(false);
+        raw.setCannedReply("HTTP/1.1 200 OK\r\nContent-Type: " + contentType + "\r\nContent-Length: " +
+                           QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+        BundleInfo::setOverride("ServerDirectoryBaseURL", raw.url("/").toString().chopped(1));
+        open(demoServer("12"), false);
+        m_detail->showRating();
+        QVERIFY(ActionSheet::visibleSheets().first()->pressButton(3));
+        QTRY_VERIFY(AlertView::topAlert());
+        QCOMPARE(AlertView::topAlert()->title(), QString("Thank you for your rating!"));
+        QVERIFY(AlertView::topAlert()->isVisible());
+        // Beside the header's picture, the rating and then the refresh.
+        const auto posts = [&raw] {
+            QList<QByteArray> lines;
+            for (const QByteArray &line : raw.requestLines())
+                if (line.startsWith("POST "))
+                    lines.append(line.split(' ').at(1));
+            return lines;
+        };
+        QTRY_COMPARE(posts().size(), 2);
+        QCOMPARE(posts(), (QList<QByteArray>{"/ratings/rate/12/DEVICE-7/4.json", "/servers/view/12.json"}));
+        settle();
     }
 
     void aRefusedRatingShowsNothingAndRefreshesNothing()
