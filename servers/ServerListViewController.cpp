@@ -284,10 +284,14 @@ void ServerListViewController::requestFinished(HttpRequest *request)
                 list->servers = QVariantList();
             list->servers->append(page.servers);
             list->hasMore = page.hasMore;
+            list->hasPage = true;
             list->pageNumber = list->loadingPage;
         } else {
             Log::write(QStringLiteral("Server list answer %1 is no directory page")
                            .arg(request->responseStatusCode()));
+            // Rows already shown stay; a list that never had any stops saying it is finding some.
+            if (!list->servers)
+                list->servers = QVariantList();
         }
     }
     reloadTable();
@@ -398,7 +402,7 @@ void ServerListViewController::didSelectRowAtIndexPath(TableView *tableView, con
             delete detail;
     } else if (list) {
         // A list that never loaded asks for its first page again rather than skipping it.
-        loadPage(*list, list->servers ? list->pageNumber + 1 : 0);
+        loadPage(*list, list->hasPage ? list->pageNumber + 1 : 0);
     }
     tableView->deselectRowAtIndexPath(indexPath, false);
 }

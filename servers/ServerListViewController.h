@@ -106,6 +106,8 @@ private:
         explicit DirectoryList(ServerDirectory::List list) : kind(list) {}
         ServerDirectory::List kind;
         std::optional<QVariantList> servers;
+        // A directory page has arrived; until then a tap on the placeholder asks for page 0.
+        bool hasPage = false;
         int pageNumber = 0;
         bool hasMore = false;
         // The load whose reply this list takes, and the page it asked for.

@@ -19,6 +19,7 @@
 #include "tests/support/RequestStackTestSupport.h"
 #include "tests/support/ServerTestSupport.h"
 #include "tests/support/TestEnvironment.h"
+#include "tools/demo-services/ServerDirectoryService.h"
 
 #include <QtTest>
 
@@ -76,6 +77,14 @@ class tst_ServerListViewController : public QObject
     {
         std::unique_ptr<SCCell> cell(row(index, section));
         return cell->titleLabel()->text();
+    }
+    // The title that the list draws in a row in sight, the empty text when none shows there.
+    QString drawnTitle(int index) const
+    {
+        auto *cell =
+            qobject_cast<SCCell *>(table()->cellForRowAtIndexPath(IndexPath::indexPathForRow(index, 1)));
+        return cell && cell->titleLabel()->isVisibleTo(&m_stage->window) ? cell->titleLabel()->text()
+                                                                         : QString();
     }
     void tap(int index, int section = 1)
     {
@@ -323,6 +332,51 @@ private slots:
         raw.releaseOne(rawReply(200, pageBody({"C"}, false)));
         QTRY_COMPARE(screen()->autoServers()->size(), 3);
         QCOMPARE(screen()->pageNumberAuto(), 1);
+    }
+
+    // A refused first load leaves nothing loading: "No Results", whose tap asks for page 0 again.
+    void aRefusedFirstLoadShowsNoResultsAndItsTapAsksForPageZero()
+    {
+        BundleInfo::setOverride("ServerDirectoryPassword", "wrong");
+        show();
+        QCOMPARE(drawnTitle(0), QString("Finding Servers..."));
+        waitForReplies(1);
+        QTRY_COMPARE(drawnTitle(0), QString("No Results"));
+        QCOMPARE(rows(), 1);
+
+        BundleInfo::setOverride("ServerDirectoryPassword", ServerDirectoryService::Password);
+        tap(0);
+        waitForReplies(2);
+        QCOMPARE(field(listRequests().at(1), "page"), QString("0"));
+        QTRY_COMPARE(drawnTitle(0),
+                     ServerRecord::displayName(ServerRecord::unwrap(screen()->autoServers()->first())));
+        QCOMPARE(screen()->pageNumberAuto(), 0);
+    }
+
+    // What a first answer that brings no page leaves on the list: only an answer ends the finding.
+    void aFirstAnswerWithoutAPage_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("500") << rawReply(500, pageBody({"X"}, false)) << "No Results";
+        QTest::newRow("not a directory page") << rawReply(200, "<html>busy</html>") << "No Results";
+        QTest::newRow("broken off") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n{\"da")
+                                    << "Finding Servers...";
+    }
+    void aFirstAnswerWithoutAPage()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, shown);
+        RawHttpServer raw;
+        useRawDirectory(raw);
+        show();
+        QTRY_COMPARE(raw.heldCount(), 1);
+        raw.releaseOne(reply);
+        QTRY_VERIFY(!screen()->isReloading());
+        QTRY_COMPARE(drawnTitle(0), shown);
+        tap(0);
+        QTRY_COMPARE(raw.heldCount(), 1);
+        QCOMPARE(raw.receivedCount(), 2);
     }
 
     void anEmptyPageZeroShowsNoResultsAndItsTapAsksForTheNextPage()
