@@ -10,6 +10,8 @@
 #include "platform/foundation/Device.h"
 #include "platform/foundation/JSONReader.h"
 #include "platform/foundation/Log.h"
+#include "platform/net/DownloadCache.h"
+#include "platform/net/HttpRequest.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/NavigationController.h"
@@ -107,6 +109,20 @@ QString StoneholmViewController::announcementAddress()
 void StoneholmViewController::checkForUpdate()
 {
     startRequest(PWHTTPRequest::newWithString(announcementAddress()));
+}
+
+void StoneholmViewController::downloadPatch()
+{
+    // Straight to the HTTP client, not through the request road.
+    auto *request = new HttpRequest(QUrl(m_patchURL), this);
+    request->setDownloadDestinationPath(
+        FileSystemHelper::dataFilePathInDocuments(QStringLiteral("patch.zip")));
+    request->setDownloadCache(DownloadCache::sharedCache());
+    request->setCachePolicy(HttpRequest::DoNotWriteToCache);
+    request->setUserInfo({{QStringLiteral("Endpoint"), QStringLiteral("Download")}});
+    request->setDelegate(this);
+    connect(request, &HttpRequest::completed, request, &QObject::deleteLater);
+    request->startAsynchronous();
 }
 
 void StoneholmViewController::requestFailed(HttpRequest *)

@@ -36,11 +36,21 @@ public:
     QString lastMessage() const { return m_lastMessage; }
     // The last announcement reply that parsed.
     QVariantMap patchInfo() const { return m_patchInfo; }
+    // The address downloadPatch() fetches.
+    QString patchURL() const { return m_patchURL; }
+    void setPatchURL(const QString &patchURL) { m_patchURL = patchURL; }
+    QString patch() const { return m_patch; }
+    void setPatch(const QString &patch) { m_patch = patch; }
+    QString openURL() const { return m_openURL; }
+    void setOpenURL(const QString &openURL) { m_openURL = openURL; }
 
     // Asks the announcement service, through the request road.
     void checkForUpdate();
     // The address the check asks, every query value percent-encoded.
     static QString announcementAddress();
+    // Fetches patchURL straight into "patch.zip" in the documents folder, kept out of the download
+    // cache; the file changes only when the whole body arrived. The finish comes to requestFinished().
+    void downloadPatch();
 
     void requestFinished(HttpRequest *request) override;
     void requestFailed(HttpRequest *request) override;
@@ -60,6 +70,9 @@ protected:
 private:
     std::unique_ptr<Ui::StoneholmView> m_ui;
     QPointer<TabBarController> m_tabBarController;
+    QString m_patchURL;
+    QString m_patch;
     QString m_lastMessage;
+    QString m_openURL;
     QVariantMap m_patchInfo;
 };

@@ -7,6 +7,8 @@
 #include "platform/foundation/Log.h"
 #include "platform/foundation/PropertyList.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/net/DownloadCache.h"
+#include "platform/net/HttpRequest.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/NavigationBar.h"
@@ -18,6 +20,7 @@
 #include "reference/CategoriesViewController.h"
 #include "reference/MenuViewController.h"
 #include "tests/support/DemoStage.h"
+#include "tests/support/RawHttpServer.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/WebTestSupport.h"
 #include "tools/demo-services/AnnouncementService.h"
@@ -393,6 +396,68 @@ private slots:
         QVERIFY(!m_root->hud()->isShowing());
         QVERIFY(AlertView::visibleAlerts().isEmpty());
         QVERIFY(m_root->patchInfo().isEmpty());
+    }
+
+    // The patch comes straight from the HTTP client into "patch.zip", bypassing its download cache,
+    // and its finish reaches the screen's reply handler.
+    void downloadPatchWritesTheBody()
+    {
+        const QByteArray body = "PK\x03\x04 lantern patch";
+        m_stage->services.route<>("/patches/lanterns_01.zip", [body](const QHttpServerRequest &) {
+            QHttpServerResponse response("application/zip", body);
+            response.setHeader("Cache-Control", "max-age=3600");
+            return response;
+        });
+        openRoot();
+        const QUrl address(m_stage->services.baseUrl().toString() + "/patches/lanterns_01.zip");
+        m_root->setPatchURL(address.toString());
+        const int handled = int(m_stage->log.filter(QRegularExpression("^Result = ")).size());
+        m_root->downloadPatch();
+        auto *request = m_root->findChild<HttpRequest *>();
+        QVERIFY(request);
+        QCOMPARE(request->userInfo(), (QVariantMap{{"Endpoint", "Download"}}));
+        QCOMPARE(int(request->cachePolicy()), 2);
+        QCOMPARE(request->delegate(), m_root.data());
+        QTRY_VERIFY(m_root->findChildren<HttpRequest *>().isEmpty());
+
+        QCOMPARE(m_stage->log.filter(QRegularExpression("^Result = ")).size(), handled + 1);
+        const QList<DemoServices::ReceivedRequest> seen =
+            m_stage->services.requestsTo("/patches/lanterns_01.zip");
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen.first().method, "GET");
+        QVERIFY(seen.first().body.isEmpty());
+        QFile file(m_stage->environment.documents() + "/patch.zip");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), body);
+        QVERIFY(!DownloadCache::sharedCache()->hasCachedResponse(address));
+    }
+
+    // Only a whole answer of the patch replaces the earlier "patch.zip".
+    void downloadPatchKeepsTheEarlierFile_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::newRow("broken off") << QByteArray(
+            "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nPK\x03\x04 half");
+        QTest::newRow("not found") << QByteArray(
+            "HTTP/1.1 404 Not Found\r\nContent-Length: 7\r\nConnection: close\r\n\r\nmissing");
+    }
+    void downloadPatchKeepsTheEarlierFile()
+    {
+        QFETCH(QByteArray, reply);
+        RawHttpServer raw;
+        QVERIFY(raw.listen());
+        const QString path = m_stage->environment.documents() + "/patch.zip";
+        QVERIFY(TestEnvironment::writeFile(path, "earlier patch"));
+        openRoot();
+        m_root->setPatchURL(raw.url("/patch.zip").toString());
+        m_root->downloadPatch();
+        QTRY_COMPARE(raw.heldCount(), 1);
+        raw.releaseOne(reply);
+        QTRY_VERIFY(m_root->findChildren<HttpRequest *>().isEmpty());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("earlier patch"));
+        QCOMPARE(QDir(m_stage->environment.documents()).entryList(QDir::Files), QStringList{"patch.zip"});
     }
 
     void screenshot()
