@@ -1,11 +1,14 @@
 #include "platform/foundation/PropertyList.h"
 
+#include "platform/foundation/Log.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QSaveFile>
 
 #include <plist/plist.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -218,8 +221,36 @@ QVariant PropertyList::readFile(const QString &path)
     return parse(file.readAll());
 }
 
+bool PropertyList::canCarry(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::QVariantMap: {
+        const QVariantMap map = value.toMap();
+        for (auto it = map.begin(); it != map.end(); ++it)
+            if (it.key().contains(QChar(0)) || !canCarry(it.value()))
+                return false;
+        return true;
+    }
+    case QMetaType::QVariantList:
+    case QMetaType::QStringList: {
+        const QVariantList list = value.toList();
+        return std::all_of(list.cbegin(), list.cend(),
+                           [](const QVariant &element) { return canCarry(element); });
+    }
+    case QMetaType::QString:
+        return !value.toString().contains(QChar(0));
+    default:
+        return true;
+    }
+}
+
 QByteArray PropertyList::toXml(const QVariant &value)
 {
+    // The library takes texts as C strings and would cut them at the NUL; nothing is written instead.
+    if (!canCarry(value)) {
+        Log::write(QStringLiteral("[PropertyList] a key or text holds a NUL character, nothing is written"));
+        return {};
+    }
     plist_t root = fromTree(value);
     if (!root)
         return {};

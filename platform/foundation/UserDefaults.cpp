@@ -101,10 +101,15 @@ QVariantList UserDefaults::arrayForKey(const QString &key) const
 
 void UserDefaults::setObject(const QVariant &value, const QString &key)
 {
-    if (!value.isValid() || value.isNull())
+    if (!value.isValid() || value.isNull()) {
         m_values.remove(key);
-    else
+    } else if (!PropertyList::canCarry(QVariantMap{{key, value}})) {
+        // Held in memory only, it would read back otherwise after a restart and stop every later write.
+        Log::write(QStringLiteral("[UserDefaults] a key or text holding a NUL character was not stored"));
+        return;
+    } else {
         m_values.insert(key, value);
+    }
     synchronize();
 }
 

@@ -18,7 +18,8 @@ public:
     qlonglong integerForKey(const QString &key) const;
     QVariantList arrayForKey(const QString &key) const;
 
-    // A null value removes the key. Every change is written to disk at once.
+    // A null value removes the key. Every change is written to disk at once; one that the file cannot
+    // carry (a NUL in the key or a text) is refused and the key keeps its value.
     void setObject(const QVariant &value, const QString &key);
     void setInteger(qlonglong value, const QString &key);
     void removeObjectForKey(const QString &key);

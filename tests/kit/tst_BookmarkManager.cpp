@@ -113,6 +113,31 @@ private slots:
         QCOMPARE(posts.count, 4);
     }
 
+    // The collection file cannot carry a NUL: such a bookmark is not added, and the collection reads
+    // back as it was.
+    void bookmarkHoldingANulIsNotAdded_data()
+    {
+        QTest::addColumn<Bookmark>("added");
+        const QString nul(QChar(0));
+        QTest::newRow("identifier") << bookmark("i_4.dat" + nul + "x");
+        QTest::newRow("name") << bookmark("i_7.dat", "Obsidian" + nul + "Pick");
+        Bookmark withInfo = bookmark("i_7.dat");
+        withInfo.setUserInfo(QVariantMap{{"page" + nul + "2", "x"}});
+        QTest::newRow("user information key") << withInfo;
+    }
+    void bookmarkHoldingANulIsNotAdded()
+    {
+        QFETCH(Bookmark, added);
+        Bookmark first = bookmark("i_4.dat");
+        QVERIFY(manager().addBookmark(first, collection));
+        QVERIFY(!manager().addBookmark(added, collection));
+        QVERIFY(!manager().isBookmarked(added.identifier(), collection));
+        QCOMPARE(identifiers(manager().loadBookmarks(collection, true)), QStringList{"i_4.dat"});
+        Bookmark later = bookmark("i_9.dat");
+        QVERIFY(manager().addBookmark(later, collection));
+        QCOMPARE(identifiers(manager().loadBookmarks(collection, true)), (QStringList{"i_4.dat", "i_9.dat"}));
+    }
+
     void removingWhatIsMissingStillWrites()
     {
         Posts posts("kNotification_never saved");

@@ -1,8 +1,14 @@
 #include "platform/foundation/JSONReader.h"
+#include "platform/foundation/Log.h"
 #include "platform/foundation/PropertyList.h"
 
 #include <QDateTime>
+#include <QTemporaryDir>
 #include <QtTest>
+
+namespace {
+const QString nul(QChar(0));
+}
 
 class tst_PropertyList : public QObject
 {
@@ -60,6 +66,34 @@ private slots:
             "62706c6973743030d101026200e900625178080b1000000000000001010000000000000003000000000000000000"
             "00000000000012");
         QCOMPARE(PropertyList::parse(bytes).toMap(), (QVariantMap{{QString::fromUtf8("éb"), "x"}}));
+    }
+
+    // What is written reads back equal, or is not written: the file's form cannot carry a NUL, which
+    // the library would cut the text at.
+    void textsHoldingANulAreNotWritten_data()
+    {
+        QTest::addColumn<QVariant>("tree");
+        QTest::newRow("key") << QVariant(QVariantMap{{"a" + nul + "b", "x"}});
+        QTest::newRow("value") << QVariant(QVariantMap{{"a", "x" + nul + "y"}});
+        QTest::newRow("root text") << QVariant(nul);
+        QTest::newRow("deep in a list")
+            << QVariant(QVariantList{"a", QVariantMap{{"Server", QVariantList{"b" + nul}}}});
+        QTest::newRow("text list") << QVariant(QStringList{"a", "b" + nul});
+    }
+    void textsHoldingANulAreNotWritten()
+    {
+        QFETCH(QVariant, tree);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("list.plist");
+        QVERIFY(PropertyList::writeFile(QVariantList{"before"}, path));
+        QStringList lines;
+        const Log::Sink previous = Log::setSink([&](const QString &line) { lines << line; });
+        QVERIFY(!PropertyList::canCarry(tree));
+        QVERIFY(!PropertyList::writeFile(tree, path));
+        Log::setSink(previous);
+        QCOMPARE(PropertyList::readFile(path), QVariant(QVariantList{"before"}));
+        QCOMPARE(lines,
+                 QStringList{"[PropertyList] a key or text holds a NUL character, nothing is written"});
     }
 
     void jsonNullAndNumbers()

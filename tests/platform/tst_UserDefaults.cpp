@@ -137,6 +137,34 @@ private slots:
         QCOMPARE(contents, (QStringList{"first damage", "second damage"}));
     }
 
+    // The store's file cannot carry a NUL: such a change is refused, the key keeps its value, and the
+    // changes after it still reach the file.
+    void textsHoldingANulAreRefused_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QVariant>("kept");
+        const QString nul(QChar(0));
+        QTest::newRow("in the value") << "pk_1" << QVariant("a" + nul + "b") << QVariant("old");
+        QTest::newRow("in the key") << "pk" + nul + "1" << QVariant("a") << QVariant();
+        QTest::newRow("in a list") << "FaveItems" << QVariant(QVariantList{"i_1.dat", "i_2" + nul + ".dat"})
+                                   << QVariant("old");
+    }
+    void textsHoldingANulAreRefused()
+    {
+        QFETCH(QString, key);
+        QFETCH(QVariant, value);
+        QFETCH(QVariant, kept);
+        UserDefaults &defaults = UserDefaults::standardUserDefaults();
+        defaults.setObject("old", key);
+        defaults.setObject(value, key);
+        QCOMPARE(defaults.objectForKey(key), kept);
+        defaults.setInteger(1, "AppRuncount");
+        defaults.reload();
+        QCOMPARE(defaults.objectForKey(key), kept);
+        QCOMPARE(defaults.integerForKey("AppRuncount"), 1);
+    }
+
     void eachTestStartsEmpty()
     {
         QVERIFY(!UserDefaults::standardUserDefaults().objectForKey("key").isValid());

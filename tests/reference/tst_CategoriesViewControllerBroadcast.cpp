@@ -248,6 +248,42 @@ private slots:
         QVERIFY(m_heard.isEmpty());
     }
 
+    // A text that the store cannot carry keeps the stored value; the rest of the reply is stored, and
+    // everything reads back so after a restart.
+    void textHoldingANulIsNotStored_data()
+    {
+        QTest::addColumn<QString>("replyKey");
+        QTest::addColumn<QString>("storeKey");
+        QTest::newRow("badge") << "feedback_badge"
+                               << "FeedbackBadge";
+        QTest::newRow("pk_1") << "pk_1"
+                              << "pk_1";
+        QTest::newRow("pk_2") << "pk_2"
+                              << "pk_2";
+        QTest::newRow("link") << "santa_uri"
+                              << "santa_uri";
+    }
+    void textHoldingANulIsNotStored()
+    {
+        QFETCH(QString, replyKey);
+        QFETCH(QString, storeKey);
+        UserDefaults &defaults = UserDefaults::standardUserDefaults();
+        defaults.setObject("old", storeKey);
+        QJsonObject reply = message();
+        reply.insert(replyKey, QStringLiteral("a") + QChar(0) + QStringLiteral("b"));
+        check(reply);
+        defaults.setInteger(2, "AppRuncount");
+        defaults.reload();
+        QVariantMap expected{{"FeedbackBadge", "2"},
+                             {"pk_1", "c2VjcmV0S2V5"},
+                             {"pk_2", "c2VjcmV0U2VjcmV0"},
+                             {"santa_uri", "http://santa.example/"}};
+        expected.insert(storeKey, "old");
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            QCOMPARE(defaults.objectForKey(it.key()), it.value());
+        QCOMPARE(defaults.integerForKey("AppRuncount"), 2);
+    }
+
     void failedRequestChangesNothing()
     {
         UserDefaults &defaults = UserDefaults::standardUserDefaults();

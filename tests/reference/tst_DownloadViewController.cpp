@@ -716,6 +716,27 @@ private slots:
         QCOMPARE(AlertView::visibleAlerts().first()->message(), target);
     }
 
+    // The list file cannot carry a NUL, which a cell may hold: nothing is written and the crunch fails.
+    void crunchOfACellHoldingANulFails_data()
+    {
+        QTest::addColumn<QByteArray>("csv");
+        QTest::newRow("in a key") << QByteArray("Crafting,Handwerk\nMo\0bs,Kreaturen\n", 34);
+        QTest::newRow("in a value") << QByteArray("Crafting,Handwerk\nMobs,Kreat\0uren\n", 34);
+    }
+    void crunchOfACellHoldingANulFails()
+    {
+        QFETCH(QByteArray, csv);
+        const QString resources = m_stage->environment.useEmptyResources();
+        TestEnvironment::writeFile(resources + "/trans_raw.csv", csv);
+        const QString target = m_stage->environment.documents() + "/trans_crunch.plist";
+        QVERIFY(PropertyList::writeFile(QVariantMap{{"Back", "Zurück"}}, target));
+        openScreen();
+        m_screen->crunchCsvPressed();
+        QCOMPARE(PropertyList::readFile(target).toMap(), (QVariantMap{{"Back", "Zurück"}}));
+        QCOMPARE(AlertView::visibleAlerts().size(), 1);
+        QCOMPARE(AlertView::visibleAlerts().first()->title(), "Crunch Failed");
+    }
+
     void crunchWithoutTheListStops()
     {
         m_stage->environment.useEmptyResources();

@@ -1,4 +1,5 @@
 #include "kit/PWHTTPRequest.h"
+#include "platform/foundation/JSONReader.h"
 #include "platform/foundation/PropertyList.h"
 #include "platform/foundation/UserDefaults.h"
 #include "servers/ServerDirectory.h"
@@ -318,6 +319,25 @@ private slots:
         QVERIFY(ServerFavourites::remove(ServerTestSupport::record("9", "not there")));
         QCOMPARE(*ServerFavourites::read(), QVariantList({ServerRecord::wrap(c), ServerRecord::wrap(a)}));
         QCOMPARE(PropertyList::readFile(ServerFavourites::path()).toList().size(), 2);
+    }
+
+    // Valid JSON can hold a NUL, which the favourites file cannot carry: such a record is not added and
+    // the file reads back as it was.
+    void favouriteHoldingANulIsNotAdded_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::newRow("in a value") << QByteArray(R"({"id": "2", "name": "a\u0000b"})");
+        QTest::newRow("in a key") << QByteArray(R"({"id": "2", "na\u0000me": "B"})");
+    }
+    void favouriteHoldingANulIsNotAdded()
+    {
+        QFETCH(QByteArray, json);
+        const QVariantMap record = JSONReader::parse(json).toMap();
+        QVERIFY(!record.isEmpty());
+        const QVariantMap a = ServerTestSupport::record("1", "A");
+        QVERIFY(ServerFavourites::add(a));
+        QVERIFY(!ServerFavourites::add(record));
+        QCOMPARE(*ServerFavourites::read(), QVariantList{ServerRecord::wrap(a)});
     }
 
     void unreadableFavouritesFileIsNeverOverwritten_data()
