@@ -11,6 +11,8 @@
 #include <QSaveFile>
 #include <QUuid>
 
+#include <algorithm>
+
 namespace {
 QString describe(const QString &text)
 {
@@ -71,6 +73,16 @@ QString FileSystemHelper::dataFilePathInDocuments(const QString &name)
 QString FileSystemHelper::dataFilePathInTemporaryDocuments(const QString &name)
 {
     return dataFilePathInDocuments(name);
+}
+
+bool FileSystemHelper::isDocumentsName(const QString &name)
+{
+    if (name.startsWith(u'/') || name.contains(u'\\') || name.contains(QChar(0)))
+        return false;
+    const QStringList segments = name.split(u'/');
+    return std::none_of(segments.cbegin(), segments.cend(), [](const QString &segment) {
+        return segment.isEmpty() || segment == u"." || segment == u"..";
+    });
 }
 
 bool FileSystemHelper::fileExistsAtPath(const QString &path)

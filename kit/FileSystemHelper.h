@@ -15,6 +15,9 @@ public:
     // The documents folder with the name appended; the empty name gives the folder itself.
     static QString dataFilePathInDocuments(const QString &name);
     static QString dataFilePathInTemporaryDocuments(const QString &name);
+    // A file name from a data file, relative to the documents folder, that stays inside it: no root,
+    // no "." or ".." segment, no empty segment.
+    static bool isDocumentsName(const QString &name);
 
     // A file or folder exists there; a null path gives false.
     static bool fileExistsAtPath(const QString &path);

@@ -56,7 +56,7 @@ QString GraphicManager::imageFilenameForName(const QString &name)
     else if (isNumber(entry))
         candidate = QStringLiteral("%1.png").arg(imageIDForName(name));
     candidate.replace(QStringLiteral(".png.png"), QStringLiteral(".png"));
-    if (candidate.isEmpty() ||
+    if (!FileSystemHelper::isDocumentsName(candidate) ||
         !FileSystemHelper::fileExistsAtPath(FileSystemHelper::dataFilePathInDocuments(candidate)))
         candidate = name + QStringLiteral(".png");
     Log::write(QStringLiteral("Returned image %1").arg(candidate));
@@ -65,5 +65,9 @@ QString GraphicManager::imageFilenameForName(const QString &name)
 
 QImage GraphicManager::imageForName(const QString &name)
 {
-    return QImage(FileSystemHelper::dataFilePathInDocuments(imageFilenameForName(name)));
+    // The fallback is the graphic name itself, which comes from a data file as well.
+    const QString fileName = imageFilenameForName(name);
+    if (!FileSystemHelper::isDocumentsName(fileName))
+        return {};
+    return QImage(FileSystemHelper::dataFilePathInDocuments(fileName));
 }

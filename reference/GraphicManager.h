@@ -24,9 +24,10 @@ public:
 
     // A number entry's value, the whole number a text entry begins with, else 0.
     int imageIDForName(const QString &name);
-    // The entry's file when it is in the documents folder, else the name followed by ".png".
+    // The entry's file when it is in the documents folder, else the name followed by ".png". An entry
+    // that leads outside the documents folder counts as missing.
     QString imageFilenameForName(const QString &name);
-    // Null when the named file is missing or no picture.
+    // Null when the named file is missing, no picture, or outside the documents folder.
     QImage imageForName(const QString &name);
 
 private:

@@ -19,18 +19,6 @@
 
 namespace {
 const QString cellIdentifier = QStringLiteral("Cell");
-
-// A menu file is named relative to the documents folder and never leaves it.
-bool isDocumentsName(const QString &name)
-{
-    if (name.startsWith(u'/') || name.contains(u'\\') || name.contains(QChar(0)))
-        return false;
-    const QStringList segments = name.split(u'/');
-    for (const QString &segment : segments)
-        if (segment.isEmpty() || segment == u"." || segment == u"..")
-            return false;
-    return true;
-}
 } // namespace
 
 MenuViewController::MenuViewController(QObject *parent) : UIViewControllerWithAd(parent) {}
@@ -60,7 +48,7 @@ void MenuViewController::viewDidLoad()
 
 void MenuViewController::loadItems()
 {
-    if (m_infoFilename.isEmpty() || !isDocumentsName(m_infoFilename)) {
+    if (m_infoFilename.isEmpty() || !FileSystemHelper::isDocumentsName(m_infoFilename)) {
         showErrorMessage();
         return;
     }

@@ -102,6 +102,37 @@ private slots:
         QCOMPARE(graphics().imageForName(name).isNull(), !pictures.contains(fileName));
     }
 
+    // "Graphic.plist" names pictures inside the documents folder; a name that leads outside gives the
+    // answers for a missing entry and no picture.
+    void picturesOutsideTheDocumentsAreNotRead_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("entry to the parent folder") << "escape"
+                                                    << "escape.png";
+        QTest::newRow("entry through a folder") << "through"
+                                                << "through.png";
+        QTest::newRow("absolute entry") << "rooted"
+                                        << "rooted.png";
+        QTest::newRow("graphic name to the parent folder") << "../secret"
+                                                           << "../secret.png";
+    }
+    void picturesOutsideTheDocumentsAreNotRead()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, fileName);
+        TestEnvironment environment;
+        const QString outside = QDir(environment.documents() + "/..").absolutePath() + "/secret";
+        writePlist(
+            environment, "Graphic.plist",
+            QVariantMap{{"escape", "../secret"}, {"through", "sub/../../secret"}, {"rooted", outside}});
+        QVERIFY(TestEnvironment::writeFile(outside + ".png", TestPictures::png(Qt::red)));
+        QVERIFY(QDir().mkpath(environment.documents() + "/sub"));
+        refresh();
+        QCOMPARE(graphics().imageFilenameForName(name), fileName);
+        QVERIFY(graphics().imageForName(name).isNull());
+    }
+
     void captionAndDefinitionAnswers_data()
     {
         QTest::addColumn<QString>("name");
