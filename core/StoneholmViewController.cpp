@@ -149,9 +149,10 @@ void StoneholmViewController::requestFinished(HttpRequest *request)
         const QString button = KeyPath::text(m_patchInfo, QStringLiteral("announcement_button"));
         const QString url = KeyPath::text(m_patchInfo, QStringLiteral("announcement_openurl"));
         const bool once = KeyPath::number(m_patchInfo, QStringLiteral("announcement_once")) == 1;
-        const QString text = announcementText(title, message, url);
+        // Compared in the form in which it is stored: a lone surrogate does not survive UTF-8.
+        const QByteArray text = announcementText(title, message, url).toUtf8();
         const QString cachePath = FileSystemHelper::dataFilePathInDocuments(cacheName);
-        if (!(once && text == readText(cachePath))) {
+        if (!(once && QString::fromUtf8(text) == readText(cachePath))) {
             AlertView *alert = nullptr;
             if (button.isEmpty() || url.isEmpty()) {
                 alert = new AlertView(title, message, nullptr, QStringLiteral("Dismiss"));
@@ -161,7 +162,7 @@ void StoneholmViewController::requestFinished(HttpRequest *request)
             }
             alert->show();
         }
-        FileSystemHelper::saveDataWithFilename(text.toUtf8(), cacheName);
+        FileSystemHelper::saveDataWithFilename(text, cacheName);
     }
 
     for (const QVariant &patch : KeyPath::array(m_patchInfo, QStringLiteral("patches"))) {

@@ -250,6 +250,13 @@ private slots:
         QTest::newRow("not JSON") << garbage << garbage << 0 << 0 << "" << true;
         const Reply array{{}, 200, R"([{"show_announcement": 1}])"};
         QTest::newRow("a JSON array") << array << array << 0 << 0 << "" << true;
+        const Reply lone{{}, 200, R"({"show_announcement": 1, "announcement_title": "Lantern \ud800",
+                                      "announcement_message": "Hang \udc00 one.", "announcement_once": 1})"};
+        QTest::newRow("once, a lone surrogate")
+            << lone << lone << 1 << 0
+            << QString::fromUtf8(
+                   (QString("Lantern ") + QChar(0xd800) + "||Hang " + QChar(0xdc00) + " one.||").toUtf8())
+            << false;
         const Reply bare{{}, 200, R"({"show_announcement": 1})"};
         QTest::newRow("missing keys") << bare << bare << 1 << 1 << "||||" << false;
     }
