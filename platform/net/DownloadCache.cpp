@@ -57,10 +57,33 @@ bool readPlainAttributeValue(QDataStream &in)
     return in.status() == QDataStream::Ok && meta.load(in, value.data()) && in.status() == QDataStream::Ok;
 }
 
+// A compressed body starts with the size it inflates to, which the cache reserves before it inflates.
+// Deflate packs at most 1032 bytes into one, and the cache compresses only text bodies of a few
+// megabytes: a larger claim is damage.
+constexpr quint64 MaxInflation = 1032;
+constexpr quint64 MaxInflatedBody = 8 * 1024 * 1024;
+
+bool compressedBodyHoldsTogether(QDataStream &in, qint64 bytesLeft)
+{
+    quint32 length = 0;
+    in >> length;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    // A null or short body inflates to nothing.
+    if (length == 0xffffffff || length <= 4)
+        return true;
+    if (qint64(length) > bytesLeft - 4)
+        return false;
+    quint32 claimed = 0;
+    in >> claimed;
+    return in.status() == QDataStream::Ok && claimed <= MaxInflatedBody &&
+           claimed <= (quint64(length) - 4) * MaxInflation;
+}
+
 // The cache reads an entry's header lines into a list that it first reserves for the stored count,
 // so a damaged count asks for gigabytes before the read fails. Here an entry in the format above is
-// read up to that count, which must fit the bytes left (two lengths a line). The cache refuses other
-// formats itself without reading their metadata.
+// read up to that count, which must fit the bytes left (two lengths a line), and on to its body. The
+// cache refuses other formats itself without reading their metadata.
 bool entryHoldsTogether(const QString &path)
 {
     QFile file(path);
@@ -92,7 +115,18 @@ bool entryHoldsTogether(const QString &path)
     }
     quint32 headerLines = 0;
     in >> headerLines;
-    return in.status() == QDataStream::Ok && qint64(headerLines) <= (file.size() - file.pos()) / 8;
+    if (in.status() != QDataStream::Ok || qint64(headerLines) > (file.size() - file.pos()) / 8)
+        return false;
+    for (quint32 i = 0; i < headerLines && in.status() == QDataStream::Ok; ++i) {
+        QByteArray name;
+        QByteArray value;
+        in >> name >> value;
+    }
+    bool compressed = false;
+    in >> compressed;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    return !compressed || compressedBodyHoldsTogether(in, file.size() - file.pos());
 }
 } // namespace
 

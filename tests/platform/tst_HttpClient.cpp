@@ -5,11 +5,14 @@
 #include "platform/net/HttpRequestDelegate.h"
 #include "platform/net/NetworkQueue.h"
 #include "platform/net/NetworkScheduler.h"
+#include "tests/support/LargeAllocationTrap.h"
 #include "tests/support/RawHttpServer.h"
 #include "tests/support/TestEnvironment.h"
 #include "tools/demo-services/DemoServices.h"
 
+#include <QDirIterator>
 #include <QFile>
+#include <QNetworkCacheMetaData>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -90,6 +93,11 @@ private slots:
         });
         m_services->route<>("/counted", [this](const QHttpServerRequest &) {
             QHttpServerResponse response("text/plain", "copy " + QByteArray::number(++m_served));
+            response.addHeader("Cache-Control", "max-age=600");
+            return response;
+        });
+        m_services->route<>("/picture", [this](const QHttpServerRequest &) {
+            QHttpServerResponse response("image/png", "picture " + QByteArray::number(++m_served));
             response.addHeader("Cache-Control", "max-age=600");
             return response;
         });
@@ -566,6 +574,66 @@ private slots:
         cache.clearCachedResponsesForStoragePolicy(HttpRequest::CacheStorage::ForSessionDuration);
         QVERIFY(!QFile::exists(damaged));
         QCOMPARE(cache.cachedResponseData(url("/status/200")), QByteArray("page 200"));
+    }
+
+    // A compressed body whose claimed size is past what its bytes can inflate to, or past any body the
+    // cache compresses, is damage: the sweep drops it and the picture is fetched again.
+    void damagedBodiesAreDroppedAndFetchedAgain_data()
+    {
+        QTest::addColumn<quint32>("claimed");
+        QTest::addColumn<int>("padding");
+        QTest::newRow("about a gigabyte") << quint32(0x40000000) << 0;
+        QTest::newRow("four gigabytes") << quint32(0xffffffff) << 0;
+        QTest::newRow("more than a compressed body") << quint32(12 * 1024 * 1024) << 16 * 1024;
+    }
+    void damagedBodiesAreDroppedAndFetchedAgain()
+    {
+        QFETCH(quint32, claimed);
+        QFETCH(int, padding);
+        auto cache = std::make_unique<DownloadCache>();
+        cache->setStoragePath(m_env->documents() + "/Cached-Downloads");
+        m_served = 0;
+        const auto fetch = [&] {
+            Recorder recorder;
+            HttpRequest request(url("/picture"));
+            request.setDownloadCache(cache.get());
+            request.setCacheStoragePolicy(HttpRequest::CacheStorage::Permanently);
+            request.setDelegate(&recorder);
+            request.startAsynchronous();
+            if (!QTest::qWaitFor([&] { return recorder.count("finished") == 1; }))
+                return QString("timeout");
+            return request.responseString() + (request.didUseCachedResponse() ? " (cached)" : "");
+        };
+        QCOMPARE(fetch(), QString("picture 1"));
+        QCOMPARE(fetch(), QString("picture 1 (cached)"));
+
+        QDirIterator entries(cache->storagePath(), {"*.d"}, QDir::Files, QDirIterator::Subdirectories);
+        QVERIFY(entries.hasNext());
+        const QString entry = entries.next();
+        QVERIFY(!entries.hasNext());
+        QFile file(entry);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QDataStream in(&file);
+        qint32 marker = 0, version = 0, streamVersion = 0;
+        QNetworkCacheMetaData meta;
+        bool compressed = false;
+        in >> marker >> version >> streamVersion >> meta >> compressed;
+        QVERIFY(in.status() == QDataStream::Ok && meta.isValid() && !compressed);
+        QByteArray body = qCompress(file.readAll()) + QByteArray(padding, 'x');
+        file.close();
+        qToBigEndian(claimed, body.data());
+        QVERIFY(TestEnvironment::writeFile(entry, streamed([&](QDataStream &out) {
+                                               out << marker << version << streamVersion << meta << true
+                                                   << body;
+                                           })));
+
+        // As at the next start: a cache that has not read the entry yet opens the folder.
+        cache = std::make_unique<DownloadCache>();
+        cache->setStoragePath(m_env->documents() + "/Cached-Downloads");
+        cache->clearCachedResponsesForStoragePolicy(HttpRequest::CacheStorage::ForSessionDuration);
+        QVERIFY(!QFile::exists(entry));
+        QVERIFY(!cache->hasCachedResponse(url("/picture")));
+        QCOMPARE(fetch(), QString("picture 2"));
     }
 
     void base64_data()
