@@ -99,13 +99,6 @@ bool useCountForm(float value)
     return std::isnan(value) || value > 10.0f;
 }
 
-// Whole pictures for a value: none below 1 or for no number, at most the bound.
-int wholePictures(float value, int bound)
-{
-    const float whole = std::floor(value);
-    return whole >= 1.0f ? int(std::min(whole, float(bound))) : 0;
-}
-
 // Armour has no count form; a value this high is no real rating, and the page must still build.
 constexpr int MaxArmourPictures = 30;
 
@@ -565,6 +558,12 @@ QString ItemPageBuilder::produceHeartString(float value, const QString &graphic)
         hearts += QStringLiteral("<img src='") + pictureAddress(QStringLiteral("Half") + graphic) +
                   QStringLiteral("' class='heart' />&nbsp;");
     return hearts;
+}
+
+int ItemPageBuilder::wholePictures(float value, int bound)
+{
+    const float whole = std::floor(value);
+    return whole >= 1.0f ? int(std::min(whole, float(bound))) : 0;
 }
 
 QString ItemPageBuilder::produceArmourString(float value) const

@@ -71,6 +71,9 @@ public:
     // Whether a text reads as true: a first letter Y or T, or a number whose first significant
     // digit is 1 to 9.
     static bool readsAsTrue(const QString &text);
+    // How many whole pictures a heart or armour row shows for a value: none below 1 or for no
+    // number, at most the bound, so that no value leaves the integers.
+    static int wholePictures(float value, int bound);
 
 private:
     // Lookups are remembered for one build: a page names the same pictures many times.

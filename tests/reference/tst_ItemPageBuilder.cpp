@@ -74,6 +74,8 @@ private slots:
     void leadingFloat();
     void readsAsTrue_data();
     void readsAsTrue();
+    void wholePictures_data();
+    void wholePictures();
     void summary_data();
     void summary();
     void description();
@@ -402,6 +404,30 @@ void tst_ItemPageBuilder::readsAsTrue()
     QCOMPARE(ItemPageBuilder::readsAsTrue(text), expected);
 }
 
+// The count itself, which the rows hide: a value past the integers must not become one.
+void tst_ItemPageBuilder::wholePictures_data()
+{
+    QTest::addColumn<float>("value");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("2.5") << 2.5f << 2;
+    QTest::newRow("0.5") << 0.5f << 0;
+    QTest::newRow("at the bound") << 10.0f << 10;
+    QTest::newRow("past the bound") << 11.0f << 10;
+    QTest::newRow("negative") << -3.0f << 0;
+    QTest::newRow("below the integers") << -3e9f << 0;
+    QTest::newRow("above the integers") << 3e9f << 10;
+    QTest::newRow("below the range") << ItemPageBuilder::leadingFloat("-1e39") << 0;
+    QTest::newRow("above the range") << ItemPageBuilder::leadingFloat("1e39") << 10;
+    QTest::newRow("not a number") << std::numeric_limits<float>::quiet_NaN() << 0;
+}
+
+void tst_ItemPageBuilder::wholePictures()
+{
+    QFETCH(float, value);
+    QFETCH(int, expected);
+    QCOMPARE(ItemPageBuilder::wholePictures(value, 10), expected);
+}
+
 void tst_ItemPageBuilder::summary_data()
 {
     QTest::addColumn<QString>("fields");
@@ -439,6 +465,10 @@ void tst_ItemPageBuilder::summary_data()
         << QStringList{"<h1>Summary</h1>", "<strong>Damage Easy:</strong> H",
                        "<strong>Damage Medium:</strong> h", "<strong>Attack Strength:</strong> HH",
                        "<strong>Healing Value:</strong> Ff"};
+    QTest::newRow("zero values left out")
+        << R"({"name": "Crate", "health_value": "0", "damage_easy": "0", "damage_medium": "0", "damage_hard": "0",
+               "attack_strength": "0", "healing_value": "0", "stackable_max": "0"})"
+        << "Item" << QStringList{"<h1>Summary</h1>", "<strong>Full Name:</strong> Crate<br/>"};
     QTest::newRow("number stored as number is hidden") << R"({"stackable_max": 64})"
                                                        << "Item" << QStringList();
 }
