@@ -42,6 +42,9 @@ QString infoURL(const QString &graphic)
 QString pictureAddress(const QString &graphic)
 {
     const QString file = GraphicManager::sharedGraphicManager().imageFilenameForName(graphic);
+    // A graphic name from the data file that leads outside the documents folder shows no picture.
+    if (!FileSystemHelper::isDocumentsName(file))
+        return QString();
     return QUrl::fromLocalFile(FileSystemHelper::dataFilePathInDocuments(file)).toString(QUrl::FullyEncoded);
 }
 

@@ -178,6 +178,17 @@ private slots:
         QVERIFY2(grid.contains("<a href='" + link + "'><img src='DOCS/rod.png'"), qPrintable(grid));
     }
 
+    // The pictures of a page stay inside the documents folder whatever the data file names.
+    void picturesOutsideTheDocumentsAreNotShown()
+    {
+        TestEnvironment environment;
+        EarlierCraftingFixture::write(environment);
+        const QString grid =
+            markup(EarlierCraftingFixture::recipe("Rod", "../secret", "/etc/secret"), "grid", environment);
+        QVERIFY2(!grid.contains("secret.png"), qPrintable(grid));
+        QVERIFY2(grid.contains("<img src='' alt="), qPrintable(grid));
+    }
+
     void pagesShowAndRouteTheirLinks()
     {
         TestEnvironment environment;
