@@ -20,6 +20,7 @@
 #include "reference/CategoriesViewController.h"
 #include "reference/MenuViewController.h"
 #include "tests/support/DemoStage.h"
+#include "tests/support/PreferredLanguages.h"
 #include "tests/support/RawHttpServer.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/WebTestSupport.h"
@@ -178,13 +179,7 @@ private slots:
     }
 
     // The language is the user's first preferred one, or the desktop's while the user chose none.
-    void announcementRequest_data()
-    {
-        QTest::addColumn<QVariant>("preferred");
-        QTest::addColumn<QString>("lang");
-        QTest::newRow("chosen") << QVariant(QVariantList{"fr", "en"}) << "fr";
-        QTest::newRow("none chosen") << QVariant() << QLocale::system().uiLanguages().value(0);
-    }
+    void announcementRequest_data() { PreferredLanguages::addRows("lang"); }
     void announcementRequest()
     {
         QFETCH(QVariant, preferred);

@@ -9,6 +9,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/ViewScale.h"
 #include "platform/ui/Window.h"
+#include "tests/support/PreferredLanguages.h"
 #include "tests/support/RawHttpServer.h"
 #include "tests/support/TestEnvironment.h"
 #include "tools/demo-services/DemoServices.h"
@@ -149,13 +150,7 @@ private slots:
     }
 
     // The user's first preferred language, or the desktop's while the user has chosen none.
-    void deviceLanguageIsTheFirstPreferredOne_data()
-    {
-        QTest::addColumn<QVariant>("preferred");
-        QTest::addColumn<QString>("sent");
-        QTest::newRow("chosen") << QVariant(QVariantList{"fr", "en"}) << "fr";
-        QTest::newRow("none chosen") << QVariant() << QLocale::system().uiLanguages().value(0);
-    }
+    void deviceLanguageIsTheFirstPreferredOne_data() { PreferredLanguages::addRows("sent"); }
     void deviceLanguageIsTheFirstPreferredOne()
     {
         QFETCH(QVariant, preferred);

@@ -15,6 +15,7 @@
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/ProgressOverlay.h"
 #include "platform/ui/Window.h"
+#include "tests/support/BarButtonTap.h"
 #include "tests/support/ForumTestSupport.h"
 #include "tests/support/RequestStackTestSupport.h"
 #include "tests/support/TestEnvironment.h"
@@ -63,19 +64,7 @@ struct Stage
         form->navigationItem()->rightBarButtonItem()->trigger();
     }
     // A tap where "Login" is drawn, so whatever lies over the button takes it.
-    void tapLogin()
-    {
-        for (BarButton *button : window.findChildren<BarButton *>()) {
-            if (button->isVisible() && button->item() == form->navigationItem()->rightBarButtonItem()) {
-                const QPoint at = button->mapTo(&window, button->rect().center());
-                QWidget *target = window.childAt(at);
-                QVERIFY(target);
-                QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&window, at));
-                return;
-            }
-        }
-        QFAIL("no Login button on screen");
-    }
+    void tapLogin() { QVERIFY(BarButtonTap::tap(window, form->navigationItem()->rightBarButtonItem())); }
 };
 
 const QString ember = QStringLiteral("ember@stoneholm.org");

@@ -7,6 +7,7 @@
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Application.h"
 #include "reference/CategoriesViewController.h"
+#include "tests/support/PreferredLanguages.h"
 #include "tests/support/ReferenceTestSupport.h"
 #include "tests/support/RequestStackTestSupport.h"
 #include "tests/support/TestEnvironment.h"
@@ -121,13 +122,7 @@ private slots:
     }
 
     // The user's first preferred language, or the desktop's while the user has chosen none.
-    void deviceLanguageIsTheFirstPreferredOne_data()
-    {
-        QTest::addColumn<QVariant>("preferred");
-        QTest::addColumn<QString>("sent");
-        QTest::newRow("chosen") << QVariant(QVariantList{"fr", "en"}) << "fr";
-        QTest::newRow("none chosen") << QVariant() << QLocale::system().uiLanguages().value(0);
-    }
+    void deviceLanguageIsTheFirstPreferredOne_data() { PreferredLanguages::addRows("sent"); }
     void deviceLanguageIsTheFirstPreferredOne()
     {
         QFETCH(QVariant, preferred);

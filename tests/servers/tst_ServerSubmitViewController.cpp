@@ -14,6 +14,7 @@
 #include "platform/ui/Switch.h"
 #include "platform/ui/Window.h"
 #include "servers/ServerSubmitViewController.h"
+#include "tests/support/BarButtonTap.h"
 #include "tests/support/RawHttpServer.h"
 #include "tests/support/RequestStackTestSupport.h"
 #include "tests/support/ServerTestSupport.h"
@@ -59,19 +60,7 @@ struct Stage
     }
     void save() { form->navigationItem()->rightBarButtonItem()->trigger(); }
     // A tap where "Save" is drawn, so whatever lies over the button takes it.
-    void tapSave()
-    {
-        for (BarButton *button : window.findChildren<BarButton *>()) {
-            if (button->isVisible() && button->item() == form->navigationItem()->rightBarButtonItem()) {
-                const QPoint at = button->mapTo(&window, button->rect().center());
-                QWidget *target = window.childAt(at);
-                QVERIFY(target);
-                QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&window, at));
-                return;
-            }
-        }
-        QFAIL("no Save button on screen");
-    }
+    void tapSave() { QVERIFY(BarButtonTap::tap(window, form->navigationItem()->rightBarButtonItem())); }
 };
 
 // A desktop with a mail program, so the composer can open.
