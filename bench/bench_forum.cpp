@@ -5,13 +5,13 @@
 #include "bench/BenchSupport.h"
 #include "forum/PWMessagesViewController.h"
 #include "forum/PWThreadsViewController.h"
-#include "kit/ChartCell.h"
 #include "kit/PWHTTPRequestStack.h"
+#include "kit/cells/ChartCell.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/foundation/Paths.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/kernel/Window.h"
+#include "platform/ui/navigation/NavigationController.h"
+#include "platform/ui/tables/TableView.h"
 #include "tools/demo-services/DemoServices.h"
 
 #include <QApplication>

@@ -7,7 +7,7 @@
 #include "platform/foundation/JSONReader.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/Paths.h"
-#include "platform/ui/TableView.h"
+#include "platform/ui/tables/TableView.h"
 #include "servers/ServerListViewController.h"
 
 #include <QTemporaryDir>

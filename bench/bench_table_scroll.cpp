@@ -1,12 +1,12 @@
 // Scrolling a list of 5,000 item rows: the work one scroll step costs, with and without drawing the
 // rows in sight.
 #include "bench/BenchSupport.h"
-#include "kit/SCCell.h"
 #include "kit/UIImage_Helper.h"
+#include "kit/cells/SCCell.h"
 #include "platform/foundation/Paths.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/TableView.h"
+#include "platform/ui/controls/ImageView.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/tables/TableView.h"
 
 namespace {
 

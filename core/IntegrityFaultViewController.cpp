@@ -2,7 +2,7 @@
 
 #include "kit/UIImage_Helper.h"
 #include "platform/foundation/Log.h"
-#include "platform/ui/PatternBackground.h"
+#include "platform/ui/kernel/PatternBackground.h"
 
 #include "ui_IntegrityFaultView.h"
 

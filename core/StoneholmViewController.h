@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kit/PWBaseViewController.h"
-#include "platform/ui/AlertViewDelegate.h"
+#include "platform/ui/sheets/AlertViewDelegate.h"
 
 #include <QPointer>
 #include <QString>
@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "platform/ui/TabBarController.h"
+#include "platform/ui/navigation/TabBarController.h"
 
 namespace Ui {
 class StoneholmView;

@@ -1,9 +1,9 @@
 #include "core/TabStack.h"
 
 #include "kit/UIImage_Helper.h"
-#include "platform/ui/NavigationBar.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/TabBarItem.h"
+#include "platform/ui/navigation/NavigationBar.h"
+#include "platform/ui/navigation/NavigationController.h"
+#include "platform/ui/navigation/TabBarItem.h"
 
 NavigationController *TabStack::make(ViewController *root, const QString &title, const QString &image)
 {

@@ -12,10 +12,10 @@
 #include "platform/foundation/Log.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/UserDefaults.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/ViewAnimation.h"
-#include "platform/ui/ViewScale.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/ImageView.h"
+#include "platform/ui/kernel/ViewAnimation.h"
+#include "platform/ui/kernel/ViewScale.h"
 
 #include "ui_VisualBroadcastView.h"
 

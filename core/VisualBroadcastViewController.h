@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/net/HttpRequestDelegate.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/ViewController.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/ImageView.h"
+#include "platform/ui/kernel/ViewController.h"
 
 #include <QPointer>
 #include <QString>

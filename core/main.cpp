@@ -1,8 +1,8 @@
 #include "core/StoneholmAppDelegate.h"
 #include "kit/MicroblogSharerSetup.h"
 #include "platform/foundation/BundleInfo.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/kernel/Application.h"
+#include "platform/ui/kernel/Window.h"
 
 #include <QApplication>
 #include <QCoreApplication>

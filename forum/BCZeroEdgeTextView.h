@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/TextView.h"
+#include "platform/ui/controls/TextView.h"
 
 // A text view whose text always starts at its very edge: its content inset stays zero whatever it
 // is given.

@@ -2,7 +2,7 @@
 
 #include "platform/foundation/UserDefaults.h"
 #include "platform/keychain/SecureStore.h"
-#include "platform/ui/AlertView.h"
+#include "platform/ui/sheets/AlertView.h"
 
 namespace {
 bool isText(const QVariant &value)

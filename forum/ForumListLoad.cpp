@@ -3,8 +3,8 @@
 #include "forum/PWForumService.h"
 #include "kit/PWBaseViewController.h"
 #include "kit/PWHTTPRequest.h"
-#include "platform/ui/AlertView.h"
-#include "platform/ui/NavigationItem.h"
+#include "platform/ui/navigation/NavigationItem.h"
+#include "platform/ui/sheets/AlertView.h"
 
 bool ForumListLoad::send(PWHTTPRequest *request, int page)
 {

@@ -1,12 +1,12 @@
 #include "forum/MembershipOptionsViewController.h"
 
-#include "kit/ChartCell.h"
 #include "kit/FileSystemHelper.h"
 #include "kit/PWRemoteImageView.h"
-#include "platform/ui/Color.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/TableView.h"
+#include "kit/cells/ChartCell.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/kernel/Color.h"
+#include "platform/ui/kernel/Font.h"
+#include "platform/ui/tables/TableView.h"
 
 #include "ui_MembershipOptionsView.h"
 

@@ -3,9 +3,9 @@
 #include "forum/BCZeroEdgeTextView.h"
 #include "kit/PWRemoteImageView.h"
 #include "kit/UIImage_Helper.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/controls/ImageView.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/kernel/Font.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "forum/PWMessageComposeViewController.h"
 
-#include "platform/ui/TextField.h"
-#include "platform/ui/TextView.h"
+#include "platform/ui/controls/TextField.h"
+#include "platform/ui/controls/TextView.h"
 
 #include "ui_PWMessageComposeViewController.h"
 

@@ -3,8 +3,8 @@
 #include "forum/ForumListLoad.h"
 #include "forum/QuickReplyViewController.h"
 #include "kit/UIViewControllerWithAd.h"
-#include "platform/ui/TableViewDataSource.h"
-#include "platform/ui/TableViewDelegate.h"
+#include "platform/ui/tables/TableViewDataSource.h"
+#include "platform/ui/tables/TableViewDelegate.h"
 
 #include <QList>
 #include <QPointer>

@@ -3,13 +3,13 @@
 #include "forum/PWForumRecords.h"
 #include "forum/PWForumService.h"
 #include "forum/PWMessagesViewController.h"
-#include "kit/ChartCell.h"
 #include "kit/KeyPath.h"
 #include "kit/ListScreen.h"
+#include "kit/cells/ChartCell.h"
 #include "platform/foundation/StringValue.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/NavigationItem.h"
-#include "platform/ui/TableView.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/navigation/NavigationItem.h"
+#include "platform/ui/tables/TableView.h"
 
 #include "ui_PWThreadsView.h"
 

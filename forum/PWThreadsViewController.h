@@ -2,8 +2,8 @@
 
 #include "forum/ForumListLoad.h"
 #include "kit/UIViewControllerWithAd.h"
-#include "platform/ui/TableViewDataSource.h"
-#include "platform/ui/TableViewDelegate.h"
+#include "platform/ui/tables/TableViewDataSource.h"
+#include "platform/ui/tables/TableViewDelegate.h"
 
 #include <QVariantList>
 #include <QVariantMap>

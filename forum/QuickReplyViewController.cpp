@@ -1,9 +1,9 @@
 #include "forum/QuickReplyViewController.h"
 
-#include "platform/ui/Font.h"
-#include "platform/ui/ScrollView.h"
-#include "platform/ui/TextView.h"
-#include "platform/ui/ViewTag.h"
+#include "platform/ui/controls/ScrollView.h"
+#include "platform/ui/controls/TextView.h"
+#include "platform/ui/kernel/Font.h"
+#include "platform/ui/kernel/ViewTag.h"
 
 QuickReplyViewController::QuickReplyViewController(QObject *parent) : ViewController(parent) {}
 

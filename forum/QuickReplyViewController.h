@@ -1,8 +1,8 @@
 #pragma once
 
 #include "forum/QuickReplyViewControllerDelegate.h"
-#include "platform/ui/DelegatePointer.h"
-#include "platform/ui/ViewController.h"
+#include "platform/ui/kernel/DelegatePointer.h"
+#include "platform/ui/kernel/ViewController.h"
 
 class ScrollView;
 class TextView;

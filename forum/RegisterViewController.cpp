@@ -8,9 +8,9 @@
 #include "platform/foundation/JSONReader.h"
 #include "platform/foundation/Log.h"
 #include "platform/net/FormDataRequest.h"
-#include "platform/ui/AlertView.h"
-#include "platform/ui/BarButtonItem.h"
-#include "platform/ui/NavigationItem.h"
+#include "platform/ui/navigation/BarButtonItem.h"
+#include "platform/ui/navigation/NavigationItem.h"
+#include "platform/ui/sheets/AlertView.h"
 
 #include "ui_RegisterView.h"
 

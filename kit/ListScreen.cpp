@@ -1,8 +1,8 @@
 #include "kit/ListScreen.h"
 
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/ViewController.h"
+#include "platform/ui/navigation/NavigationController.h"
+#include "platform/ui/tables/TableView.h"
+#include "platform/ui/kernel/ViewController.h"
 
 void ListScreen::prepareTable(TableView *table, TableViewDataSource *dataSource,
                                  TableViewDelegate *delegate)

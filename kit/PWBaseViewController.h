@@ -3,8 +3,8 @@
 #include "kit/PWHTTPRequestDelegate.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/net/HttpRequestDelegate.h"
-#include "platform/ui/ProgressOverlay.h"
-#include "platform/ui/ViewController.h"
+#include "platform/ui/kernel/ViewController.h"
+#include "platform/ui/sheets/ProgressOverlay.h"
 
 #include <QPointer>
 #include <QString>

@@ -2,8 +2,8 @@
 
 #include "kit/PWBaseViewController.h"
 #include "kit/PWFormViewControllerDelegate.h"
-#include "platform/ui/DelegatePointer.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/controls/TextField.h"
+#include "platform/ui/kernel/DelegatePointer.h"
 
 #include <QList>
 #include <QMargins>

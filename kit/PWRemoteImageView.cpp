@@ -7,9 +7,9 @@
 #include "platform/foundation/Log.h"
 #include "platform/net/DownloadCache.h"
 #include "platform/net/HttpRequest.h"
-#include "platform/ui/ActivityIndicator.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/ImageView.h"
+#include "platform/ui/controls/ActivityIndicator.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/ImageView.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

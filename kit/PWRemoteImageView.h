@@ -3,7 +3,7 @@
 #include "kit/PWRemoteImageViewDelegate.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/net/HttpRequestDelegate.h"
-#include "platform/ui/DelegatePointer.h"
+#include "platform/ui/kernel/DelegatePointer.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,17 +1,17 @@
 #include "kit/PWWebView.h"
 
 #include "kit/FileSystemHelper.h"
-#include "kit/HTMLKitHelpers.h"
-#include "kit/HTMLLiteral.h"
-#include "kit/HTMLPage.h"
-#include "kit/RemoteImageMarkup.h"
+#include "kit/html/HTMLKitHelpers.h"
+#include "kit/html/HTMLLiteral.h"
+#include "kit/html/HTMLPage.h"
+#include "kit/html/RemoteImageMarkup.h"
 #include "platform/foundation/Log.h"
 #include "platform/net/Base64.h"
 #include "platform/net/DownloadCache.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/net/NetworkQueue.h"
-#include "platform/ui/ProgressOverlay.h"
-#include "platform/ui/ViewAnimation.h"
+#include "platform/ui/kernel/ViewAnimation.h"
+#include "platform/ui/sheets/ProgressOverlay.h"
 #include "platform/web/WebView.h"
 
 #include <QImage>

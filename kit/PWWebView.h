@@ -4,8 +4,8 @@
 #include "platform/net/DownloadCache.h"
 #include "platform/net/HttpRequestDelegate.h"
 #include "platform/net/NetworkQueue.h"
-#include "platform/ui/DelegatePointer.h"
-#include "platform/ui/ProgressOverlay.h"
+#include "platform/ui/kernel/DelegatePointer.h"
+#include "platform/ui/sheets/ProgressOverlay.h"
 #include "platform/web/WebViewDelegate.h"
 
 #include <QMap>

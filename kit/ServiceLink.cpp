@@ -1,6 +1,6 @@
 #include "kit/ServiceLink.h"
 
-#include "platform/ui/Application.h"
+#include "platform/ui/kernel/Application.h"
 
 bool ServiceLink::isAllowed(const QUrl &url)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/ActionSheet.h"
-#include "platform/ui/ViewController.h"
+#include "platform/ui/kernel/ViewController.h"
+#include "platform/ui/sheets/ActionSheet.h"
 #include "platform/web/WebViewDelegate.h"
 
 #include <QColor>

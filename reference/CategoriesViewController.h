@@ -1,10 +1,10 @@
 #pragma once
 
 #include "kit/UIViewControllerWithAd.h"
-#include "platform/ui/AlertView.h"
-#include "platform/ui/SearchDisplayDelegate.h"
-#include "platform/ui/TableViewDataSource.h"
-#include "platform/ui/TableViewDelegate.h"
+#include "platform/ui/sheets/AlertView.h"
+#include "platform/ui/tables/SearchDisplayDelegate.h"
+#include "platform/ui/tables/TableViewDataSource.h"
+#include "platform/ui/tables/TableViewDelegate.h"
 
 #include <QPointer>
 #include <QVariantList>

@@ -2,13 +2,13 @@
 
 #include "kit/Edition.h"
 #include "kit/FileSystemHelper.h"
-#include "kit/HTMLDiv.h"
-#include "kit/HTMLImage.h"
-#include "kit/HTMLLiteral.h"
-#include "kit/HTMLTable.h"
-#include "kit/HTMLText.h"
 #include "kit/KeyPath.h"
 #include "kit/PWLingusticsManager.h"
+#include "kit/html/HTMLDiv.h"
+#include "kit/html/HTMLImage.h"
+#include "kit/html/HTMLLiteral.h"
+#include "kit/html/HTMLTable.h"
+#include "kit/html/HTMLText.h"
 #include "platform/foundation/JSONReader.h"
 #include "platform/foundation/Log.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/HTMLPage.h"
+#include "kit/html/HTMLPage.h"
 
 #include <QHash>
 #include <QString>

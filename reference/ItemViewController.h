@@ -2,7 +2,7 @@
 
 #include "kit/PWWebViewDelegate.h"
 #include "kit/UIViewControllerWithAd.h"
-#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/navigation/BarButtonItem.h"
 #include "platform/web/WebView.h"
 #include "platform/web/WebViewDelegate.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "kit/UIViewControllerWithAd.h"
-#include "platform/ui/TableViewDataSource.h"
-#include "platform/ui/TableViewDelegate.h"
+#include "platform/ui/tables/TableViewDataSource.h"
+#include "platform/ui/tables/TableViewDelegate.h"
 
 #include <QVariantList>
 

@@ -1,10 +1,10 @@
 #include "reference/ReferenceCell.h"
 
-#include "kit/SCCell.h"
 #include "kit/UIImage_Helper.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/TableView.h"
+#include "kit/cells/SCCell.h"
+#include "platform/ui/controls/ImageView.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/tables/TableView.h"
 
 SCCell *ReferenceCell::dequeue(TableView *tableView, const QString &identifier)
 {

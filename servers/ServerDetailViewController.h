@@ -1,10 +1,10 @@
 #pragma once
 
-#include "kit/SCCellDelegate.h"
 #include "kit/UIViewControllerWithAd.h"
-#include "platform/ui/ActionSheetDelegate.h"
-#include "platform/ui/TableViewDataSource.h"
-#include "platform/ui/TableViewDelegate.h"
+#include "kit/cells/SCCellDelegate.h"
+#include "platform/ui/sheets/ActionSheetDelegate.h"
+#include "platform/ui/tables/TableViewDataSource.h"
+#include "platform/ui/tables/TableViewDelegate.h"
 
 #include <QList>
 #include <QVariantMap>

@@ -2,10 +2,10 @@
 
 #include "kit/PWLingusticsManager.h"
 #include "kit/UIImage_Helper.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/StretchableImage.h"
+#include "platform/ui/controls/ImageView.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/kernel/Font.h"
+#include "platform/ui/kernel/StretchableImage.h"
 
 #include <QPainter>
 

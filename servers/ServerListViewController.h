@@ -1,12 +1,12 @@
 #pragma once
 
-#include "kit/SCCellDelegate.h"
 #include "kit/UIViewControllerWithAd.h"
-#include "platform/ui/PullToRefreshHeader.h"
-#include "platform/ui/PullToRefreshHeaderDelegate.h"
-#include "platform/ui/SegmentedControl.h"
-#include "platform/ui/TableViewDataSource.h"
-#include "platform/ui/TableViewDelegate.h"
+#include "kit/cells/SCCellDelegate.h"
+#include "platform/ui/controls/SegmentedControl.h"
+#include "platform/ui/tables/PullToRefreshHeader.h"
+#include "platform/ui/tables/PullToRefreshHeaderDelegate.h"
+#include "platform/ui/tables/TableViewDataSource.h"
+#include "platform/ui/tables/TableViewDelegate.h"
 #include "servers/ServerDirectory.h"
 #include "servers/ServerListViewControllerDelegate.h"
 

@@ -1,7 +1,7 @@
 #include "servers/ServerSearchViewController.h"
 
-#include "platform/ui/BarButtonItem.h"
-#include "platform/ui/NavigationItem.h"
+#include "platform/ui/navigation/BarButtonItem.h"
+#include "platform/ui/navigation/NavigationItem.h"
 #include "servers/ServerFormSupport.h"
 #include "ui_ServerSearchView.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kit/PWFormViewController.h"
-#include "platform/ui/DelegatePointer.h"
+#include "platform/ui/kernel/DelegatePointer.h"
 #include "servers/ServerListViewControllerDelegate.h"
 
 #include <QVariantMap>

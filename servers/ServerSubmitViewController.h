@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kit/PWFormViewController.h"
-#include "platform/ui/MailComposeViewControllerDelegate.h"
+#include "platform/ui/sheets/MailComposeViewControllerDelegate.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "platform/web/WebView.h"
 
 #include "platform/foundation/Paths.h"
-#include "platform/ui/Application.h"
+#include "platform/ui/kernel/Application.h"
 #include "platform/web/WebEngine.h"
 #include "platform/web/WebEngineLoader.h"
 #include "platform/web/WebViewImplementation.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/DelegatePointer.h"
+#include "platform/ui/kernel/DelegatePointer.h"
 #include "platform/web/WebEngineEvents.h"
 #include "platform/web/WebViewDelegate.h"
 

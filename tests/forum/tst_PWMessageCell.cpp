@@ -2,9 +2,9 @@
 #include "forum/PWMessageCell.h"
 #include "kit/PWRemoteImageView.h"
 #include "kit/UIImage_Helper.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/controls/ImageView.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/kernel/Font.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QtTest>

@@ -1,6 +1,6 @@
 #include "kit/InAppBrowserRouting.h"
 #include "kit/WebPageViewController.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/kernel/Window.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/WebTestSupport.h"
 

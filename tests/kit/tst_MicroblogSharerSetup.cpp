@@ -2,7 +2,7 @@
 #include "platform/foundation/BundleInfo.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/UserDefaults.h"
-#include "platform/ui/MicroblogSharer.h"
+#include "platform/ui/sheets/MicroblogSharer.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QtTest>

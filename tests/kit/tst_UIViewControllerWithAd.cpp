@@ -1,5 +1,5 @@
 #include "kit/UIViewControllerWithAd.h"
-#include "platform/ui/TableView.h"
+#include "platform/ui/tables/TableView.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QtTest>

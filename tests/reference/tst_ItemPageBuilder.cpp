@@ -1,5 +1,5 @@
-#include "kit/HTMLDiv.h"
-#include "kit/HTMLLiteral.h"
+#include "kit/html/HTMLDiv.h"
+#include "kit/html/HTMLLiteral.h"
 #include "platform/foundation/JSONReader.h"
 #include "platform/foundation/Log.h"
 #include "reference/ItemPageBuilder.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/BarButton.h"
-#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/navigation/BarButton.h"
+#include "platform/ui/navigation/BarButtonItem.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/foundation/Log.h"
-#include "platform/ui/AlertView.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/kernel/Window.h"
+#include "platform/ui/sheets/AlertView.h"
 #include "tests/support/RequestStackTestSupport.h"
 #include "tests/support/TestEnvironment.h"
 #include "tools/demo-services/DemoServices.h"

@@ -4,7 +4,7 @@
 #include "platform/foundation/BundleInfo.h"
 #include "platform/foundation/JSONReader.h"
 #include "platform/foundation/UserDefaults.h"
-#include "platform/ui/AlertView.h"
+#include "platform/ui/sheets/AlertView.h"
 #include "tests/support/RawHttpServer.h"
 #include "tests/support/RequestStackTestSupport.h"
 #include "tests/support/TestEnvironment.h"

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "kit/SCCell.h"
 #include "kit/UIImage_Helper.h"
+#include "kit/cells/SCCell.h"
 #include "platform/foundation/JSONReader.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/kernel/Window.h"
+#include "platform/ui/navigation/NavigationController.h"
+#include "platform/ui/tables/TableView.h"
 
 #include <QPointer>
 

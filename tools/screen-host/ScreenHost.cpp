@@ -4,9 +4,9 @@
 #include "kit/PWLingusticsManager.h"
 #include "kit/UIImage_Helper.h"
 #include "platform/foundation/BundleInfo.h"
-#include "platform/ui/NavigationBar.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/kernel/Window.h"
+#include "platform/ui/navigation/NavigationBar.h"
+#include "platform/ui/navigation/NavigationController.h"
 #include "tools/screen-host/ScreenRegistry.h"
 
 namespace {

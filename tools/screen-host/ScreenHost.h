@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/ui/ApplicationDelegate.h"
-#include "platform/ui/NavigationController.h"
-#include "reference/SetupViewController.h"
+#include "platform/ui/kernel/ApplicationDelegate.h"
+#include "platform/ui/navigation/NavigationController.h"
+#include "reference/earlier/SetupViewController.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "platform/ui/Application.h"
+#include "platform/ui/kernel/Application.h"
 #include "tools/screen-host/ScreenHost.h"
 #include "tools/screen-host/ScreenRegistry.h"
 

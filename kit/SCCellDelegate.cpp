@@ -1,8 +1,0 @@
-#include "kit/SCCellDelegate.h"
-
-#include "platform/foundation/Log.h"
-
-void SCCellDelegate::scCellDidPressButtonNumber(SCCell *, int)
-{
-    Log::write(QStringLiteral("Delegate isn't responding..."));
-}

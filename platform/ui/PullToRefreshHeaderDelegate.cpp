@@ -1,6 +1,0 @@
-#include "platform/ui/PullToRefreshHeaderDelegate.h"
-
-QDateTime PullToRefreshHeaderDelegate::pullToRefreshHeaderDataSourceLastUpdated(PullToRefreshHeader *)
-{
-    return QDateTime::currentDateTime();
-}

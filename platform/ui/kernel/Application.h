@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/ui/kernel/ApplicationDelegate.h"
+#include "platform/ui/kernel/DelegatePointer.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QUrl>
+
+#include <functional>
+
+// The running app on top of QApplication: launches its delegate, reports each return to the
+// foreground (the window becoming active) and opens addresses outside the program.
+class Application final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Application)
+
+public:
+    // Needs the QApplication to exist.
+    static Application &sharedApplication();
+
+    ApplicationDelegate *delegate() const { return m_delegate.get(); }
+    void setDelegate(ApplicationDelegate *delegate);
+
+    // Asks the delegate to launch; a window the launch left hidden is shown all the same. When the
+    // app is already active, the first activation follows on the main loop.
+    bool launch(const QVariantMap &options = {});
+    // launch(), then the main loop until the last window closes; returns the loop's result.
+    int run();
+
+    bool isActive() const { return m_active; }
+
+    // Hands the address to the system (browser, mail program) or to a handler set below.
+    bool openURL(const QUrl &url);
+    // True for http, https and mailto addresses and for schemes with a handler.
+    bool canOpenURL(const QUrl &url) const;
+    void setURLHandler(const QString &scheme, std::function<void(const QUrl &)> handler);
+
+    // For tests: while on, openURL records the address instead of launching anything.
+    void setRecordsOpenedURLs(bool records);
+    QList<QUrl> openedURLs() const { return m_openedURLs; }
+    void clearOpenedURLs() { m_openedURLs.clear(); }
+
+signals:
+    void didBecomeActive();
+    void willResignActive();
+
+private:
+    Application();
+    void stateChanged(Qt::ApplicationState state);
+
+    DelegatePointer<ApplicationDelegate> m_delegate;
+    QHash<QString, std::function<void(const QUrl &)>> m_handlers;
+    QList<QUrl> m_openedURLs;
+    bool m_recordsOpenedURLs = false;
+    bool m_active = false;
+};

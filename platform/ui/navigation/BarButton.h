@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/ui/navigation/BarButtonItem.h"
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QPointer>
+
+// The drawn face of a bar button item inside a navigation bar or toolbar: bordered, done and back
+// buttons in the bar's tint, plain items as white glyphs. A click triggers the item.
+class BarButton final : public QAbstractButton
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(BarButton)
+
+public:
+    enum class Kind { Item, Back };
+
+    // A button for an item (the item stays its owner's).
+    BarButton(BarButtonItem *item, QWidget *parent);
+    // The back button of a navigation bar, with the previous screen's title.
+    BarButton(const QString &backTitle, QWidget *parent);
+    ~BarButton() override;
+
+    BarButtonItem *item() const { return m_item; }
+    Kind kind() const { return m_kind; }
+    void setTintColor(const QColor &tint);
+    // The height of the button's face; the bar centres it.
+    static constexpr int faceHeight = 30;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void sync();
+    void drawGlyph(QPainter &painter, const QRectF &box, const QColor &colour) const;
+
+    QPointer<BarButtonItem> m_item;
+    Kind m_kind = Kind::Item;
+    QColor m_tint = QColor(0, 0, 0);
+};
