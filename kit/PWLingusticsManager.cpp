@@ -4,6 +4,7 @@
 #include "kit/FileSystemHelper.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/PlatformText.h"
 #include "platform/foundation/PropertyList.h"
 
 #include <QVariantMap>
@@ -14,6 +15,11 @@ QString describe(const QString &text)
     return text.isNull() ? QStringLiteral("(null)") : text;
 }
 } // namespace
+
+PWLingusticsManager::PWLingusticsManager()
+{
+    PlatformText::setTranslator(&PWLingusticsManager::translated);
+}
 
 PWLingusticsManager &PWLingusticsManager::sharedPWLingusticsManager()
 {

@@ -31,7 +31,8 @@ public:
     void reset();
 
 private:
-    PWLingusticsManager() = default;
+    // Hands the platform its translation of its own few texts.
+    PWLingusticsManager();
     Q_DISABLE_COPY_MOVE(PWLingusticsManager)
 
     QString m_activeLanguageCode;
