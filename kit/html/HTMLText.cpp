@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <functional>
+
 #include <gumbo.h>
 
 namespace {
@@ -93,6 +95,31 @@ bool isDropped(GumboTag tag)
     case GUMBO_TAG_SELECT:
     case GUMBO_TAG_SVG:
     case GUMBO_TAG_MATH:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Elements that run on within a line of text; every other one stands apart from its neighbours.
+bool isInline(GumboTag tag)
+{
+    switch (tag) {
+    case GUMBO_TAG_A:
+    case GUMBO_TAG_B:
+    case GUMBO_TAG_BIG:
+    case GUMBO_TAG_CODE:
+    case GUMBO_TAG_EM:
+    case GUMBO_TAG_FONT:
+    case GUMBO_TAG_I:
+    case GUMBO_TAG_MARK:
+    case GUMBO_TAG_S:
+    case GUMBO_TAG_SMALL:
+    case GUMBO_TAG_SPAN:
+    case GUMBO_TAG_STRONG:
+    case GUMBO_TAG_SUB:
+    case GUMBO_TAG_SUP:
+    case GUMBO_TAG_U:
         return true;
     default:
         return false;
@@ -192,6 +219,45 @@ const GumboNode *findBody(const GumboNode *node)
     return nullptr;
 }
 
+// Parses markup as the inside of a page's body and hands over the body's top nodes.
+void forEachFragmentNode(const QString &markup, const std::function<void(const GumboNode *)> &visit)
+{
+    const QByteArray document = "<body>" + markup.toUtf8();
+    GumboOutput *output =
+        gumbo_parse_with_options(&kGumboDefaultOptions, document.constData(), size_t(document.size()));
+    if (const GumboNode *body = findBody(output->root))
+        for (unsigned i = 0; i < body->v.element.children.length; ++i)
+            visit(static_cast<const GumboNode *>(body->v.element.children.data[i]));
+    gumbo_destroy_output(&kGumboDefaultOptions, output);
+}
+
+// The text a page shows of the node; every element stands apart from its neighbours by a blank,
+// which the caller folds.
+void appendText(QString &out, const GumboNode *node)
+{
+    switch (node->type) {
+    case GUMBO_NODE_TEXT:
+    case GUMBO_NODE_WHITESPACE:
+    case GUMBO_NODE_CDATA:
+        out += QString::fromUtf8(node->v.text.text);
+        return;
+    case GUMBO_NODE_ELEMENT:
+        break;
+    default:
+        return;
+    }
+    const GumboElement &element = node->v.element;
+    if (isDropped(element.tag))
+        return;
+    const bool apart = !isInline(element.tag);
+    if (apart)
+        out += u' ';
+    for (unsigned i = 0; i < element.children.length; ++i)
+        appendText(out, static_cast<const GumboNode *>(element.children.data[i]));
+    if (apart)
+        out += u' ';
+}
+
 } // namespace
 
 QString HTMLText::escape(const QString &text)
@@ -222,14 +288,14 @@ QString HTMLText::sanitizeMarkup(const QString &markup, Links links)
 {
     if (!markup.contains(u'<') && !markup.contains(u'&'))
         return escape(markup);
-    const QByteArray document = "<body>" + markup.toUtf8();
-    GumboOutput *output =
-        gumbo_parse_with_options(&kGumboDefaultOptions, document.constData(), size_t(document.size()));
     QString out;
-    if (const GumboNode *body = findBody(output->root)) {
-        for (unsigned i = 0; i < body->v.element.children.length; ++i)
-            writeNode(out, static_cast<const GumboNode *>(body->v.element.children.data[i]), links);
-    }
-    gumbo_destroy_output(&kGumboDefaultOptions, output);
+    forEachFragmentNode(markup, [&out, links](const GumboNode *node) { writeNode(out, node, links); });
     return out;
+}
+
+QString HTMLText::plainText(const QString &markup)
+{
+    QString out;
+    forEachFragmentNode(markup, [&out](const GumboNode *node) { appendText(out, node); });
+    return out.simplified();
 }

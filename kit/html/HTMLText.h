@@ -25,4 +25,8 @@ public:
     // that could run a script or load from elsewhere: other elements lose their tags, script and
     // style elements go with their contents, and only plain attributes survive. Line feeds stay.
     static QString sanitizeMarkup(const QString &markup, Links links = Links::InPage);
+
+    // The text the markup shows, on one line: tags left out, entities read, script and style
+    // contents dropped, blanks folded.
+    static QString plainText(const QString &markup);
 };

@@ -1,6 +1,7 @@
 #include "reference/earlier/RecipeListViewController.h"
 
 #include "kit/ListScreen.h"
+#include "kit/html/HTMLText.h"
 #include "platform/ui/controls/ImageView.h"
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/navigation/NavigationController.h"
@@ -83,8 +84,9 @@ TableViewCell *RecipeListViewController::cellForRowAtIndexPath(TableView *tableV
         detail = EarlierPlist::member(row, "Description");
     }
     // An empty detail takes the caption of the pictured graphic; a missing description takes none.
+    // A caption is markup for the recipe page: the plain line shows only its text.
     if (detail.typeId() == QMetaType::QString && detail.toString().isEmpty())
-        detail = CaptionManager::sharedCaptionManager().captionForName(graphic);
+        detail = HTMLText::plainText(CaptionManager::sharedCaptionManager().captionForName(graphic));
     cell->textLabel()->setText(text);
     cell->detailTextLabel()->setText(detail.typeId() == QMetaType::QString ? detail.toString() : QString());
     cell->imageView()->setImage(GraphicManager::sharedGraphicManager().imageForName(graphic));

@@ -58,6 +58,8 @@ private slots:
     void sanitizeMarkup();
     void sanitizeMarkupWithWebLinks_data();
     void sanitizeMarkupWithWebLinks();
+    void plainText_data();
+    void plainText();
 
 private:
     TestEnvironment m_environment;
@@ -566,6 +568,31 @@ void tst_HTMLKit::sanitizeMarkupWithWebLinks()
     QFETCH(QString, webAndFiles);
     QCOMPARE(HTMLText::sanitizeMarkup(markup), inPage);
     QCOMPARE(HTMLText::sanitizeMarkup(markup, HTMLText::Links::WebAndFiles), webAndFiles);
+}
+
+void tst_HTMLKit::plainText_data()
+{
+    QTest::addColumn<QString>("markup");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("plain") << "Hangs on walls"
+                           << "Hangs on walls";
+    QTest::newRow("tags left out") << "<b>Greystone Slab</b>: <i>half a block</i>"
+                                   << "Greystone Slab: half a block";
+    QTest::newRow("entities read") << "Fish &amp; chips &lt;3 &quot;fresh&quot; &#233;t&eacute;"
+                                   << "Fish & chips <3 \"fresh\" \u00e9t\u00e9";
+    QTest::newRow("script and style dropped") << "a<script>alert(1)</script><style>b{}</style>b"
+                                              << "ab";
+    QTest::newRow("lines and blocks stand apart") << "one<br>two<p>three</p>four\n\tfive"
+                                                  << "one two three four five";
+    QTest::newRow("a lone bracket stays") << "5 < 6 > 4"
+                                          << "5 < 6 > 4";
+}
+
+void tst_HTMLKit::plainText()
+{
+    QFETCH(QString, markup);
+    QFETCH(QString, expected);
+    QCOMPARE(HTMLText::plainText(markup), expected);
 }
 
 QTEST_GUILESS_MAIN(tst_HTMLKit)

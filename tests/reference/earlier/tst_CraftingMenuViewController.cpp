@@ -15,6 +15,7 @@
 #include "reference/earlier/RecipeViewController.h"
 #include "reference/earlier/StoneholmInventoryView.h"
 #include "reference/earlier/Test.h"
+#include "tests/support/DrawnText.h"
 #include "tests/support/EarlierCraftingFixture.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -286,7 +287,7 @@ private slots:
         QTest::newRow("members")
             << "0" << QStringList{"Glow Lamp", "Lamp Post",     "Lanterns...", "Sconces...",
                                   "Shelves",   "Both Lists...", "Gear 7"}
-            << QStringList{"A <b>bright</b> lamp", "", "Two kinds", "Hangs on walls", "", "", ""}
+            << QStringList{"A bright lamp", "", "Two kinds", "Hangs on walls", "", "", ""}
             << QList<bool>{true, false, false, false, false, false, false}
             << QStringList{"recipe Glow Lamp", "recipe Lamp Post", "list Lanterns", "list Sconces",
                            "list Shelves",     "list Both Lists",  "recipe Gear 7"};
@@ -297,11 +298,7 @@ private slots:
             << "0/5" << QStringList{"First Variant", "Second Variant"} << QStringList{"", ""}
             << QList<bool>{false, false} << QStringList{"recipe First Variant", "recipe Second Variant"};
         QTest::newRow("records that are no maps")
-            << "2" << QStringList{"Miller's Quern", "", ""}
-            << QStringList{"Grinds <i>grain</i><script>alert(1)</script> <a "
-                           "href='javascript:alert(2)'>more</a> <a "
-                           "href='http://wiki.stoneholm.example/Quern'>wiki</a>",
-                           "", ""}
+            << "2" << QStringList{"Miller's Quern", "", ""} << QStringList{"Grinds grain more wiki", "", ""}
             << QList<bool>{false, false, false} << QStringList{"recipe Miller's Quern", "list ", "list "};
         QTest::newRow("Items not a list")
             << "3" << QStringList{} << QStringList{} << QList<bool>{} << QStringList{};
@@ -349,6 +346,36 @@ private slots:
         // Rows past the end open nothing.
         list->didSelectRowAtIndexPath(table, IndexPath::indexPathForRow(texts.size(), 0));
         QCOMPARE(stage.navigation->topViewController(), list);
+    }
+
+    // Captions are markup for the recipe page; a list's detail line shows only their text.
+    void captionLinesShowTextNotMarkup_data()
+    {
+        QTest::addColumn<int>("record");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("formatting") << 0 << "A bright lamp";
+        QTest::newRow("script and links") << 2 << "Grinds grain more wiki";
+    }
+
+    void captionLinesShowTextNotMarkup()
+    {
+        QFETCH(int, record);
+        QFETCH(QString, line);
+        TestEnvironment environment;
+        EarlierCraftingFixture::write(environment);
+        Stage stage;
+        auto *list = new RecipeListViewController;
+        list->setItemData(EarlierCraftingFixture::crafting().value(record));
+        stage.navigation->pushViewController(list, false);
+        QCoreApplication::processEvents();
+        const QStringList drawn = DrawnText::of(list->craftingTableView());
+        QVERIFY2(drawn.contains(line), qPrintable(drawn.join(" | ")));
+        for (const QString &text : drawn)
+            QVERIFY2(!text.contains('<') && !text.contains('>'), qPrintable(text));
+        QDir().mkpath(TestEnvironment::buildDirectory() + "/screenshots");
+        QVERIFY(stage.window.grab().save(TestEnvironment::buildDirectory() +
+                                         "/screenshots/earlier_recipe_list_" + QTest::currentDataTag() +
+                                         ".png"));
     }
 
     void screensWithoutBehaviour()
