@@ -13,6 +13,7 @@
 #include "platform/web/WebView.h"
 #include "reference/ItemManager.h"
 #include "reference/ItemViewController.h"
+#include "tests/support/DisplayGrab.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/WebTestSupport.h"
 
@@ -88,6 +89,7 @@ private slots:
     void overlayShowsWhileThePageLoads();
 
     void tapOnIngredientOpensItsPage();
+    void aPageReachedByATapShowsNoFocusFrame();
     void screenshots_data();
     void screenshots();
 
@@ -514,6 +516,43 @@ void tst_ItemViewController::tapOnIngredientOpensItsPage()
     tapFirstSlot();
     QTRY_COMPARE(screen.navigation->viewControllers().size(), 2);
     QCOMPARE(screen.top()->title(), ingredient);
+}
+
+// The page that a tapped link opens draws no focus frame (the engine's orange one); the keyboard's
+// Tab still brings it.
+void tst_ItemViewController::aPageReachedByATapShowsNoFocusFrame()
+{
+    const QColor focusFrame(0xe5, 0x97, 0x00);
+    const QVariant sample = ItemManager::sharedItemManager().getItemDictionaryForId("58");
+    auto *page = new ItemViewController;
+    page->setItemDictionary(sample.toMap());
+    Screen screen(page);
+    screen.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&screen.window));
+    QSignalSpy loaded(page->itemWebView(), &WebView::didFinishLoad);
+    QTRY_COMPARE(loaded.size(), 1);
+    const QVariantList box =
+        evaluate(page->itemWebView(), "(function () { var r = document.querySelector('.craftTable td.tl "
+                                      "img').getBoundingClientRect(); return [r.left + r.width / 2, r.top + "
+                                      "r.height / 2]; })()")
+            .toList();
+    QCOMPARE(box.size(), 2);
+    QTest::mouseClick(page->itemWebView()->inputWidget(), Qt::LeftButton, {},
+                      QPoint(box.at(0).toInt(), box.at(1).toInt()));
+    QTRY_COMPARE(screen.navigation->viewControllers().size(), 2);
+    ItemViewController *next = screen.top();
+    QSignalSpy nextLoaded(next->itemWebView(), &WebView::didFinishLoad);
+    QTRY_COMPARE(nextLoaded.size(), 1);
+    QTRY_VERIFY(next->isAppeared());
+    // Painted once the engine has run its frames: the focused link is known to the page first.
+    QTRY_COMPARE(evaluate(next->itemWebView(), "document.readyState"), QVariant("complete"));
+    QCOMPARE(evaluate(next->itemWebView(), "document.querySelector(':focus') === null"), QVariant(true));
+    QCOMPARE(DisplayGrab::pixelsLike(DisplayGrab::shown(&screen.window), focusFrame), 0);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_COMPARE(evaluate(next->itemWebView(), "document.querySelector(':focus-visible') !== null"),
+                 QVariant(true));
+    QTRY_VERIFY(DisplayGrab::pixelsLike(DisplayGrab::shown(&screen.window), focusFrame) > 0);
 }
 
 void tst_ItemViewController::screenshots_data()

@@ -10,7 +10,6 @@
 #include "platform/ui/navigation/TabBarItem.h"
 
 #include <QAbstractAnimation>
-#include <QApplication>
 #include <QWidget>
 
 #include <utility>
@@ -267,9 +266,6 @@ void ViewController::coverViewsBelow(QWidget *modalView)
     for (QWidget *view : window->viewsBelow(modalView)) {
         if (view->isHidden())
             continue;
-        // Hiding the focus would pass it along the focus chain, perhaps into a field of the modal.
-        if (view->isAncestorOf(QApplication::focusWidget()))
-            window->setFocus(Qt::OtherFocusReason);
         view->hide();
         m_coveredViews.append(view);
     }

@@ -168,6 +168,18 @@ QList<QWidget *> Window::viewsBelow(const QWidget *view) const
     return below;
 }
 
+// Qt passes the focus of a widget it hides along the focus chain as if Tab had been pressed, and a
+// web view given the focus so marks its first link with a focus frame. A screen that slides away
+// leaves the focus with the window; only the keyboard moves it on.
+bool Window::focusNextPrevChild(bool next)
+{
+    if (QWidget *focus = focusWidget(); focus && focus != this && !focus->isVisible()) {
+        setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
+}
+
 void Window::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);

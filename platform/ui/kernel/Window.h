@@ -42,6 +42,7 @@ public:
     QList<QWidget *> viewsBelow(const QWidget *view) const;
 
 protected:
+    bool focusNextPrevChild(bool next) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 

@@ -69,6 +69,27 @@ private slots:
         QTest::mouseClick(field, Qt::LeftButton);
         QVERIFY(field->hasFocus());
     }
+
+    // A screen sliding away hands its focus to no other screen (a page so focused marks a link);
+    // the keyboard still moves it on.
+    void aHiddenScreenLeavesTheFocusWithTheWindow()
+    {
+        Window window;
+        auto *leaving = new QWidget;
+        auto *tapped = new QLineEdit(leaving);
+        auto *staying = new QLineEdit;
+        window.addSubview(leaving);
+        window.addSubview(staying);
+        staying->setGeometry(10, 80, 300, 30);
+        window.makeKeyAndVisible();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::mouseClick(tapped, Qt::LeftButton);
+        QVERIFY(tapped->hasFocus());
+        leaving->hide();
+        QCOMPARE(QApplication::focusWidget(), &window);
+        QTest::keyClick(&window, Qt::Key_Tab);
+        QVERIFY(staying->hasFocus());
+    }
 };
 
 QTEST_MAIN(tst_Window)
