@@ -1,12 +1,24 @@
 #include "platform/ui/navigation/BarButton.h"
 
+#include "platform/foundation/PlatformText.h"
 #include "platform/ui/kernel/Font.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
+
 namespace {
+// A back button's text sits right of its arrow, in the face less these insets.
+constexpr qreal backTextLeft = 12;
+constexpr qreal textRight = 6;
+// The face around a whole back title: its arrow, those insets, the outline and a little air.
+constexpr int backPadding = 24;
+// A back title cut to fewer characters tells the user nothing.
+constexpr int fewestBackCharacters = 3;
+constexpr int smallestFace = 32;
+
 bool drawsFace(const BarButtonItem *item)
 {
     return item && item->style() != BarButtonItem::Style::Plain;
@@ -93,10 +105,45 @@ QSize BarButton::sizeHint() const
     else
         width = metrics.horizontalAdvance(text()) + 20;
     if (m_kind == Kind::Back)
-        width = qMin(metrics.horizontalAdvance(text()) + 24, 110);
+        width = backFaceWidth(text());
     if (m_item)
         width = qMax(width, m_item->width());
-    return {qMax(width, 32), faceHeight};
+    return {qMax(width, smallestFace), faceHeight};
+}
+
+int BarButton::backFaceWidth(const QString &title) const
+{
+    const qreal textWidth = QFontMetricsF(font()).horizontalAdvance(title);
+    return qMax(smallestFace, int(std::ceil(textWidth)) + backPadding);
+}
+
+std::optional<QString> BarButton::backTitleFitting(int faceWidth) const
+{
+    // The face's outline takes half a point on either side.
+    const qreal textWidth = faceWidth - 1 - backTextLeft - textRight;
+    const QString fitted = QFontMetricsF(font()).elidedText(text(), Qt::ElideRight, textWidth);
+    if (fitted == text() || fitted.size() > fewestBackCharacters)
+        return fitted;
+    return std::nullopt;
+}
+
+int BarButton::backWidthWithin(int room) const
+{
+    const int whole = backFaceWidth(text());
+    if (room >= whole)
+        return whole;
+    if (backTitleFitting(room))
+        return room;
+    const int back = backFaceWidth(PlatformText::translated(QStringLiteral("Back")));
+    return room >= back ? back : backFaceWidth(QString());
+}
+
+QString BarButton::shownBackTitle() const
+{
+    if (const std::optional<QString> title = backTitleFitting(width()))
+        return *title;
+    const QString back = PlatformText::translated(QStringLiteral("Back"));
+    return width() >= backFaceWidth(back) ? back : QString();
 }
 
 void BarButton::drawGlyph(QPainter &painter, const QRectF &box, const QColor &colour) const
@@ -211,8 +258,10 @@ void BarButton::paintEvent(QPaintEvent *)
         painter.drawImage(QRectF(box.center() - QPointF(size.width() / 2, size.height() / 2), size), image);
         return;
     }
-    QRectF textBox = box.adjusted(m_kind == Kind::Back ? 12 : 6, 0, -6, 0);
-    const QString shown = QFontMetrics(font()).elidedText(text(), Qt::ElideRight, int(textBox.width()));
+    const QRectF textBox = box.adjusted(m_kind == Kind::Back ? backTextLeft : textRight, 0, -textRight, 0);
+    const QString shown = m_kind == Kind::Back
+                              ? shownBackTitle()
+                              : QFontMetrics(font()).elidedText(text(), Qt::ElideRight, int(textBox.width()));
     painter.setFont(font());
     painter.setPen(QColor(0, 0, 0, 140));
     painter.drawText(textBox.translated(0, -1), Qt::AlignCenter, shown);

@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QPointer>
 
+#include <optional>
+
 // The drawn face of a bar button item inside a navigation bar or toolbar: bordered, done and back
 // buttons in the bar's tint, plain items as white glyphs. A click triggers the item.
 class BarButton final : public QAbstractButton
@@ -30,6 +32,13 @@ public:
 
     QSize sizeHint() const override;
 
+    // The width a back button takes in the room a bar leaves it: its whole title's, else all the
+    // room while that still shows three characters of the title, else the width of "Back", else the
+    // arrow's alone.
+    int backWidthWithin(int room) const;
+    // What a back button shows at its width, on the same steps.
+    QString shownBackTitle() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -37,6 +46,8 @@ protected:
 private:
     void sync();
     void drawGlyph(QPainter &painter, const QRectF &box, const QColor &colour) const;
+    int backFaceWidth(const QString &title) const;
+    std::optional<QString> backTitleFitting(int faceWidth) const;
 
     QPointer<BarButtonItem> m_item;
     Kind m_kind = Kind::Item;

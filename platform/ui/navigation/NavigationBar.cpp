@@ -1,6 +1,7 @@
 #include "platform/ui/navigation/NavigationBar.h"
 
 #include "platform/foundation/LivePointers.h"
+#include "platform/foundation/PlatformText.h"
 #include "platform/ui/kernel/Font.h"
 #include "platform/ui/kernel/Geometry.h"
 #include "platform/ui/kernel/ViewAnimation.h"
@@ -10,11 +11,11 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <cmath>
+
 namespace {
 constexpr int sideMargin = 5;
 constexpr int titleGap = 6;
-// A back button never shrinks below its arrow and an ellipsis.
-constexpr int minimumBackWidth = 44;
 
 // A title is drawn large, or smaller when the large one does not fit.
 QFont titleFont(bool large)
@@ -152,7 +153,7 @@ void NavigationBar::rebuild()
         } else if (NavigationItem *back = backItem()) {
             QString title = back->title();
             if (title.isEmpty())
-                title = QStringLiteral("Back");
+                title = PlatformText::translated(QStringLiteral("Back"));
             m_backButton = new BarButton(title, this);
             connect(m_backButton, &QAbstractButton::clicked, this, &NavigationBar::backButtonClicked);
         }
@@ -180,52 +181,50 @@ void NavigationBar::rebuild()
     }
 }
 
-QRect NavigationBar::titleArea() const
-{
-    const int top = height() - Geometry::NavigationBarHeight;
-    int left = sideMargin;
-    int right = width() - sideMargin;
-    for (BarButton *button : {m_leftButton.data(), m_backButton.data()})
-        if (button && button->isVisible())
-            left = qMax(left, button->geometry().right() + titleGap);
-    if (m_rightButton && m_rightButton->isVisible())
-        right = m_rightButton->geometry().left() - titleGap;
-    // Keep the title centred on the bar as long as it fits between the buttons.
-    const int inset = qMax(left, width() - right);
-    return QRect(inset, top, qMax(0, width() - 2 * inset), Geometry::NavigationBarHeight);
-}
-
-// The title keeps its room first: the back button takes what the centred title leaves, and its
-// text is shortened to that.
-int NavigationBar::backButtonWidth() const
-{
-    const int natural = m_backButton->sizeHint().width();
-    NavigationItem *top = topItem();
-    if (!top || top->titleView() || top->title().isEmpty())
-        return natural;
-    const auto roomBeside = [this, top](bool large) {
-        const int title = QFontMetrics(titleFont(large)).horizontalAdvance(top->title());
-        return (width() - title) / 2 - titleGap - sideMargin;
-    };
-    int room = roomBeside(true);
-    if (room < minimumBackWidth)
-        room = roomBeside(false);
-    return qMin(natural, qMax(minimumBackWidth, room));
-}
-
 void NavigationBar::layoutContent()
 {
     const int top = height() - Geometry::NavigationBarHeight;
     const int buttonY = top + (Geometry::NavigationBarHeight - BarButton::faceHeight) / 2;
-    for (BarButton *button : {m_leftButton.data(), m_backButton.data()})
-        if (button)
-            button->setGeometry(QRect(QPoint(sideMargin, buttonY), button->sizeHint()));
-    if (m_backButton)
-        m_backButton->resize(backButtonWidth(), BarButton::faceHeight);
+    int left = sideMargin;
+    int right = width() - sideMargin;
+    if (m_leftButton) {
+        m_leftButton->setGeometry(QRect(QPoint(sideMargin, buttonY), m_leftButton->sizeHint()));
+        if (!m_leftButton->isHidden())
+            left = sideMargin + m_leftButton->width() + titleGap;
+    }
     if (m_rightButton) {
         const QSize size = m_rightButton->sizeHint();
         m_rightButton->setGeometry(QRect(QPoint(width() - sideMargin - size.width(), buttonY), size));
+        if (!m_rightButton->isHidden())
+            right = m_rightButton->x() - titleGap;
     }
+
+    const QString title = displayedTitle();
+    const auto titleWidth = [&title](bool large) {
+        return int(std::ceil(QFontMetricsF(titleFont(large)).horizontalAdvance(title)));
+    };
+    m_largeTitle = titleWidth(true) <= right - left;
+    if (m_backButton) {
+        int backWidth = m_backButton->sizeHint().width();
+        if (!m_titleView && !title.isEmpty()) {
+            const auto fitsBesideWholeBack = [&](bool large) {
+                return titleWidth(large) <= right - (left + backWidth + titleGap);
+            };
+            m_largeTitle = fitsBesideWholeBack(true);
+            // The large title steps down before the back title is shortened.
+            if (!m_largeTitle && !fitsBesideWholeBack(false))
+                backWidth = m_backButton->backWidthWithin(right - titleWidth(false) - titleGap - left);
+        }
+        m_backButton->setGeometry(QRect(sideMargin, buttonY, backWidth, BarButton::faceHeight));
+        left += backWidth + titleGap;
+    }
+    // Centred on the bar when it fits so, else as near the centre as the buttons allow; a title
+    // wider than the room takes all of it, cut.
+    const int room = qMax(0, right - left);
+    const int wanted = qMin(titleWidth(m_largeTitle), room);
+    const int x = qBound(left, (width() - wanted) / 2, left + room - wanted);
+    m_titleRect = QRect(x, top, wanted, Geometry::NavigationBarHeight);
+
     if (m_titleView) {
         QSize size = m_titleView->size();
         if (size.isEmpty())
@@ -268,18 +267,12 @@ void NavigationBar::paintEvent(QPaintEvent *)
         painter.drawText(line, Qt::AlignCenter, prompt);
     }
     if (!m_titleView) {
-        const QRect area = titleArea();
-        painter.setFont(titleFont(true));
-        QString title = top->title();
-        QFontMetrics metrics(painter.font());
-        if (metrics.horizontalAdvance(title) > area.width()) {
-            painter.setFont(titleFont(false));
-            metrics = QFontMetrics(painter.font());
-        }
-        title = metrics.elidedText(title, Qt::ElideRight, area.width());
+        painter.setFont(titleFont(m_largeTitle));
+        const QString title =
+            QFontMetricsF(painter.font()).elidedText(top->title(), Qt::ElideRight, m_titleRect.width());
         painter.setPen(QColor(0, 0, 0, 150));
-        painter.drawText(QRectF(area).translated(0, -1), Qt::AlignCenter, title);
+        painter.drawText(QRectF(m_titleRect).translated(0, -1), Qt::AlignCenter, title);
         painter.setPen(Qt::white);
-        painter.drawText(area, Qt::AlignCenter, title);
+        painter.drawText(m_titleRect, Qt::AlignCenter, title);
     }
 }

@@ -11,8 +11,9 @@ class BarButton;
 
 // The bar at the top of a navigation stack (or on its own in a screen's layout): draws the top
 // item's title or title view, its prompt line (which makes the bar 30 points taller), its left and
-// right buttons, and a back button titled after the item below when the top item has no left button
-// (its text gives way to the title when both do not fit).
+// right buttons, and a back button titled after the item below when the top item has no left button.
+// The title is centred while it fits between the buttons, else moved toward the side with room;
+// the back title gives way only when both cannot fit, and the title is cut last.
 class NavigationBar final : public QWidget
 {
     Q_OBJECT
@@ -58,9 +59,7 @@ private slots:
 private:
     void rebuild();
     void layoutContent();
-    int backButtonWidth() const;
     void watch(NavigationItem *item);
-    QRect titleArea() const;
 
     QColor m_tint;
     QList<QPointer<NavigationItem>> m_items;
@@ -69,4 +68,6 @@ private:
     QPointer<BarButton> m_backButton;
     QPointer<QWidget> m_titleView;
     int m_lastHeight = 0;
+    QRect m_titleRect;
+    bool m_largeTitle = true;
 };

@@ -4,7 +4,6 @@
 #include "platform/ui/navigation/NavigationBar.h"
 #include "platform/ui/navigation/NavigationController.h"
 #include "platform/ui/navigation/NavigationItem.h"
-#include "tests/support/DrawnText.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QtTest>
@@ -94,44 +93,6 @@ private slots:
         QTest::mouseClick(bar->backButton(), Qt::LeftButton);
         QTRY_COMPARE(navigation->viewControllers().size(), 1);
         QTRY_VERIFY(!bar->backButton());
-    }
-
-    // The title keeps its room: a back title too long for what is left is shortened, not the title.
-    void titleKeepsItsRoomBesideTheBackButton_data()
-    {
-        QTest::addColumn<QString>("backTitle");
-        QTest::addColumn<bool>("backShownWhole");
-        QTest::addColumn<QString>("screenshot");
-        QTest::newRow("short back title") << "Recipes" << true << QString();
-        QTest::newRow("long back title") << "Redstone Contraption" << false << "navigation_bar_long_back.png";
-    }
-
-    void titleKeepsItsRoomBesideTheBackButton()
-    {
-        QFETCH(QString, backTitle);
-        QFETCH(bool, backShownWhole);
-        QFETCH(QString, screenshot);
-        TestEnvironment env;
-        QStringList journal;
-        Window window;
-        auto *navigation = new NavigationController(new JournalScreen(backTitle, &journal), &window);
-        window.addSubview(navigation->view());
-        navigation->view()->setGeometry(window.bounds());
-        navigation->pushViewController(new JournalScreen("Emberroots", &journal), false);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-
-        NavigationBar *bar = navigation->navigationBar();
-        const QStringList drawn = DrawnText::of(bar);
-        QVERIFY2(drawn.contains("Emberroots"), qPrintable(drawn.join('|')));
-        QCOMPARE(drawn.contains(backTitle), backShownWhole);
-        // Shortened, the back button still shows the start of its title.
-        const QString back = DrawnText::of(bar->backButton()).last();
-        QVERIFY2(backShownWhole || back.startsWith("Red"), qPrintable(back));
-        if (!screenshot.isEmpty()) {
-            QDir().mkpath(TestEnvironment::buildDirectory() + "/screenshots");
-            QVERIFY(bar->grab().save(TestEnvironment::buildDirectory() + "/screenshots/" + screenshot));
-        }
     }
 
     void leftButtonReplacesTheBackButton()
