@@ -19,6 +19,8 @@ const QColor descriptionGrey = Color::fromRGB(65, 65, 65);
 const int textViewWidth = 250;
 const qreal textViewFontSize = 13;
 const QColor captionBlue = Color::fromRGB(0, 69, 118);
+// Air between a cut title's ellipsis and the button it stops at.
+const int titleButtonGap = 4;
 
 StretchableImage buttonBackground(const char *name, int leftCap)
 {
@@ -255,6 +257,19 @@ void ChartCell::setCellType(int type)
     default:
         break;
     }
+    keepTitleClearOfButtons();
+}
+
+// The tier row's title frame reaches under its "Buy" button; the frame stays, but its text ends
+// before any shown button on its line.
+void ChartCell::keepTitleClearOfButtons()
+{
+    const QRect title = m_titleLabel->geometry();
+    int end = title.x() + title.width();
+    for (Button *button : {m_buttonOne, m_buttonTwo})
+        if (!button->isHidden() && button->x() > title.x() && button->geometry().intersects(title))
+            end = qMin(end, button->x() - titleButtonGap);
+    m_titleLabel->setContentsMargins(0, 0, title.x() + title.width() - end, 0);
 }
 
 void ChartCell::setCellSize(const QSizeF &size)

@@ -60,6 +60,7 @@ public:
 private:
     void sharedPictureLayout();
     void centreTitleVertically();
+    void keepTitleClearOfButtons();
     void showLit(bool lit);
 
     DelegatePointer<ChartCellDelegate> m_delegate;

@@ -149,8 +149,8 @@ Label::Layout Label::layoutText() const
 {
     Layout result;
     result.font = font();
-    const qreal width = qMax(1, this->width());
-    const qreal height = qMax(1, this->height());
+    const qreal width = qMax(1, contentsRect().width());
+    const qreal height = qMax(1, contentsRect().height());
     if (m_text.isEmpty())
         return result;
 
@@ -195,7 +195,9 @@ QSize Label::sizeHint() const
         widest = qMax(widest, metrics.horizontalAdvance(line));
     const int count =
         m_numberOfLines == 0 ? int(lines.size()) : qMin<int>(int(lines.size()), m_numberOfLines);
-    return QSize(int(std::ceil(widest)), int(std::ceil(metrics.height() * qMax(1, count))));
+    const QMargins margins = contentsMargins();
+    return QSize(int(std::ceil(widest)) + margins.left() + margins.right(),
+                 int(std::ceil(metrics.height() * qMax(1, count))) + margins.top() + margins.bottom());
 }
 
 void Label::paintEvent(QPaintEvent *)
@@ -209,10 +211,9 @@ void Label::paintEvent(QPaintEvent *)
     const QFontMetricsF metrics(layout.font);
     const qreal lineHeight = metrics.height();
     const qreal total = lineHeight * layout.lines.size();
-    qreal y = (height() - total) / 2.0;
+    const QRect contents = contentsRect();
     // A text taller than the label is cut at the bottom, as the platform does.
-    if (y < 0)
-        y = 0;
+    qreal y = contents.top() + qMax(0.0, (contents.height() - total) / 2.0);
     painter.setFont(layout.font);
     const QColor colour =
         m_highlighted && m_highlightedTextColor.isValid() ? m_highlightedTextColor : m_textColor;
@@ -225,7 +226,7 @@ void Label::paintEvent(QPaintEvent *)
     else
         flags |= Qt::AlignLeft;
     for (const QString &line : layout.lines) {
-        const QRectF box(0, y, width(), lineHeight);
+        const QRectF box(contents.left(), y, contents.width(), lineHeight);
         if (shadow) {
             painter.setPen(m_shadowColor);
             painter.drawText(box.translated(m_shadowOffset), flags, line);

@@ -8,7 +8,8 @@
 
 // A text label drawn the platform's way: vertically centred, one line unless told otherwise, a tail
 // ellipsis when the text does not fit, an optional text shadow, and a font that can shrink to fit the
-// width down to a minimum size. The label's font is the widget font.
+// width down to a minimum size. The label's font is the widget font; the text keeps inside the
+// widget's contents margins (none unless set), so a view can end a label's text short of its frame.
 class Label : public QWidget
 {
     Q_OBJECT

@@ -11,6 +11,7 @@
 #include "platform/ui/kernel/Font.h"
 #include "platform/ui/kernel/PatternBackground.h"
 #include "platform/ui/tables/TableView.h"
+#include "tests/support/DrawnText.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QDir>
@@ -403,6 +404,50 @@ private slots:
         document->setTextWidth(cell.textView()->width());
         QCOMPARE(ChartCell::textViewContentHeight(text), document->size().height());
         QVERIFY(ChartCell::textViewContentHeight(text) > ChartCell::textViewContentHeight("One line"));
+    }
+
+    // A tier's title that would run under its "Buy" button ends before it, cut with an ellipsis;
+    // the frames stay, and a title with room, or a layout without a button on its line, is whole.
+    void titleEndsBeforeAButtonOnItsLine_data()
+    {
+        QTest::addColumn<QList<int>>("types");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("tier title past the button") << QList<int>{5} << "Guest Member" << true;
+        QTest::newRow("tier title with room") << QList<int>{5} << "VIP Member" << false;
+        QTest::newRow("tier row reused without a button") << QList<int>{5, 2} << "Guest Member" << false;
+    }
+
+    void titleEndsBeforeAButtonOnItsLine()
+    {
+        QFETCH(QList<int>, types);
+        QFETCH(QString, title);
+        QFETCH(bool, cut);
+        ChartCell cell(TableViewCell::CellStyle::Default, "Cell");
+        cell.resize(320, 90);
+        for (int type : types)
+            cell.setCellType(type);
+        cell.titleLabel()->setFont(Font::boldSystemFontOfSize(16));
+        cell.titleLabel()->setText(title);
+        QCOMPARE(cell.titleLabel()->geometry(), QRect(128, 10, 160, 20));
+
+        const QStringList drawn = DrawnText::of(cell.titleLabel());
+        QCOMPARE(drawn.value(0) == title, !cut);
+        if (cut)
+            QVERIFY2(drawn.value(0).endsWith(QChar(0x2026)), qPrintable(drawn.value(0)));
+        const QImage ink = cell.titleLabel()->grab().toImage();
+        int inkEnd = -1;
+        for (int x = 0; x < ink.width(); ++x)
+            for (int y = 0; y < ink.height(); ++y)
+                if (qGray(ink.pixel(x, y)) < 128 && qAlpha(ink.pixel(x, y)) > 128)
+                    inkEnd = x;
+        inkEnd += cell.titleLabel()->x();
+        if (!cell.buttonOne()->isHidden()) {
+            QCOMPARE(cell.buttonOne()->geometry(), QRect(255, 8, 50, 21));
+            QVERIFY2(inkEnd < cell.buttonOne()->x(), qPrintable(QString::number(inkEnd)));
+        } else {
+            QVERIFY2(inkEnd >= 255, qPrintable(QString::number(inkEnd)));
+        }
     }
 
     void drawingViewCoversTheCellAndDrawsThroughTheHook()
