@@ -1,7 +1,7 @@
 #include "platform/web/WebView.h"
 
 #include "platform/foundation/Paths.h"
-#include "platform/ui/kernel/Application.h"
+#include "platform/ui/sheets/URLOpener.h"
 #include "platform/web/WebEngine.h"
 #include "platform/web/WebEngineLoader.h"
 #include "platform/web/WebViewImplementation.h"
@@ -174,9 +174,7 @@ bool WebView::engineShouldStartLoad(const QUrl &url, NavigationType type, bool i
     }
     if (!isLoadableScheme(url.scheme())) {
         // The engine would hand it to the desktop itself; it goes the platform's way instead.
-        Application &application = Application::sharedApplication();
-        if (application.canOpenURL(url))
-            application.openURL(url);
+        URLOpener::openURL(url);
         return false;
     }
     // A page served by our scheme stands for its base folder but never reads files itself.

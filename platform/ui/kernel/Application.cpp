@@ -81,11 +81,14 @@ bool Application::openURL(const QUrl &url)
 {
     if (!canOpenURL(url))
         return false;
+    const auto handler = m_handlers.value(url.scheme().toLower());
+    if (!handler && m_desktopFailsToOpen)
+        return false;
     if (m_recordsOpenedURLs) {
         m_openedURLs.append(url);
         return true;
     }
-    if (auto handler = m_handlers.value(url.scheme().toLower())) {
+    if (handler) {
         handler(url);
         return true;
     }
@@ -103,4 +106,9 @@ void Application::setURLHandler(const QString &scheme, std::function<void(const 
 void Application::setRecordsOpenedURLs(bool records)
 {
     m_recordsOpenedURLs = records;
+}
+
+void Application::setDesktopFailsToOpen(bool fails)
+{
+    m_desktopFailsToOpen = fails;
 }

@@ -32,7 +32,9 @@ public:
 
     bool isActive() const { return m_active; }
 
-    // Hands the address to the system (browser, mail program) or to a handler set below.
+    // Hands the address to the system (browser, mail program) or to a handler set below; false when
+    // it cannot be opened or the desktop has no program for it. It tells the user nothing: screens
+    // open through URLOpener, which does, unless they have a failure text of their own.
     bool openURL(const QUrl &url);
     // True for http, https and mailto addresses and for schemes with a handler.
     bool canOpenURL(const QUrl &url) const;
@@ -42,6 +44,9 @@ public:
     void setRecordsOpenedURLs(bool records);
     QList<QUrl> openedURLs() const { return m_openedURLs; }
     void clearOpenedURLs() { m_openedURLs.clear(); }
+    // For tests: while on, the desktop opens nothing, as one without a browser or mail program; this
+    // wins over recording.
+    void setDesktopFailsToOpen(bool fails);
 
 signals:
     void didBecomeActive();
@@ -55,5 +60,6 @@ private:
     QHash<QString, std::function<void(const QUrl &)>> m_handlers;
     QList<QUrl> m_openedURLs;
     bool m_recordsOpenedURLs = false;
+    bool m_desktopFailsToOpen = false;
     bool m_active = false;
 };

@@ -8,6 +8,7 @@
 #include "platform/ui/navigation/BarButtonItem.h"
 #include "platform/ui/navigation/NavigationBar.h"
 #include "platform/ui/navigation/NavigationItem.h"
+#include "platform/ui/sheets/URLOpener.h"
 
 #include <QDir>
 #include <QFile>
@@ -127,7 +128,8 @@ QUrl MailComposeViewController::mailtoURL() const
 
 void MailComposeViewController::send()
 {
-    if (Application::sharedApplication().openURL(mailtoURL()))
+    const QUrl url = mailtoURL();
+    if (m_alertsSendFailure ? URLOpener::openURL(url) : Application::sharedApplication().openURL(url))
         finish(MailComposeResult::Sent, QString());
     else
         finish(MailComposeResult::Failed, QStringLiteral("No mail program could take the message."));

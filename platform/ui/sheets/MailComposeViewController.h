@@ -44,6 +44,11 @@ public:
     QString plainTextBody() const;
     QUrl mailtoURL() const;
 
+    // Whether a mail that the desktop cannot hand to a mail program is told in the platform's alert;
+    // on unless the delegate shows a text of its own on a failed end.
+    bool alertsSendFailure() const { return m_alertsSendFailure; }
+    void setAlertsSendFailure(bool alerts) { m_alertsSendFailure = alerts; }
+
     // What the bar's buttons do.
     void send();
     void cancel();
@@ -63,6 +68,7 @@ private:
     QString m_subject;
     QString m_body;
     bool m_bodyIsHTML = false;
+    bool m_alertsSendFailure = true;
     NavigationBar *m_bar = nullptr;
     Label *m_toLabel = nullptr;
     Label *m_subjectLabel = nullptr;

@@ -1,7 +1,7 @@
 #include "platform/ui/sheets/ShareSheet.h"
 
-#include "platform/ui/kernel/Application.h"
 #include "platform/ui/sheets/MicroblogSharer.h"
+#include "platform/ui/sheets/URLOpener.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -39,14 +39,12 @@ void ShareSheet::copyLink()
 
 void ShareSheet::mailLink()
 {
-    Application::sharedApplication().openURL(mailURL(m_link, m_title));
+    URLOpener::openURL(mailURL(m_link, m_title));
 }
 
 void ShareSheet::openInBrowser()
 {
-    Application &application = Application::sharedApplication();
-    if (application.canOpenURL(m_link))
-        application.openURL(m_link);
+    URLOpener::openURL(m_link);
 }
 
 void ShareSheet::shareToMicroblog()

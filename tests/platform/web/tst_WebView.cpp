@@ -7,6 +7,7 @@
 #include "platform/ui/kernel/Application.h"
 #include "platform/ui/kernel/ViewController.h"
 #include "platform/ui/kernel/Window.h"
+#include "platform/ui/sheets/AlertView.h"
 #include <QtTest>
 
 using WebTestSupport::closedPort;
@@ -112,6 +113,7 @@ private slots:
     }
     void cleanup()
     {
+        Application::sharedApplication().setDesktopFailsToOpen(false);
         delete m_services;
         delete m_env;
     }
@@ -238,6 +240,20 @@ private slots:
         QCOMPARE(Application::sharedApplication().openedURLs(),
                  allowed ? QList<QUrl>{delegate.asked.at(1).url} : QList<QUrl>{});
         QCOMPARE(delegate.events, QStringList({"start", "finish"}));
+    }
+
+    void aMailLinkTheDesktopCannotOpenIsToldInAnAlert()
+    {
+        Window window;
+        window.makeKeyAndVisible();
+        Application::sharedApplication().setDesktopFailsToOpen(true);
+        WebView view;
+        RecordingDelegate delegate;
+        showPage(view, delegate, linkPage(), m_services->baseUrl());
+        QVERIFY(WebTestSupport::tapElement(view, "mail"));
+        QTRY_COMPARE(AlertView::visibleAlerts().size(), 1);
+        QCOMPARE(AlertView::topAlert()->title(), QString("Cannot Open E-Mail"));
+        QCOMPARE(AlertView::topAlert()->overlay()->parentWidget(), &window);
     }
 
     void failedLoadIsReported()

@@ -2,6 +2,7 @@
 #include "platform/ui/kernel/Application.h"
 #include "platform/ui/kernel/Window.h"
 #include "platform/ui/navigation/NavigationBar.h"
+#include "platform/ui/sheets/AlertView.h"
 #include "platform/ui/sheets/MailComposeViewController.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -114,6 +115,36 @@ private slots:
                                                  {"body", "Name: " + typed + "\r\nPort: 1"}}));
         QVERIFY(!url.toEncoded().contains(' '));
         Application::sharedApplication().setRecordsOpenedURLs(false);
+    }
+
+    // A delegate with a text of its own for a failed send turns the platform's alert off.
+    void aMailTheDesktopDoesNotTakeFails_data()
+    {
+        QTest::addColumn<bool>("alerts");
+        QTest::newRow("the platform tells") << true;
+        QTest::newRow("the delegate tells") << false;
+    }
+    void aMailTheDesktopDoesNotTakeFails()
+    {
+        QFETCH(bool, alerts);
+        Window window;
+        window.makeKeyAndVisible();
+        Application::sharedApplication().setDesktopFailsToOpen(true);
+        MailComposeViewController composer;
+        Finish finish;
+        composer.setMailComposeDelegate(&finish);
+        composer.setMessageBody("Hello", false);
+        QVERIFY(composer.alertsSendFailure());
+        composer.setAlertsSendFailure(alerts);
+        composer.send();
+        Application::sharedApplication().setDesktopFailsToOpen(false);
+        QCOMPARE(finish.results, QList<MailComposeResult>{MailComposeResult::Failed});
+        QVERIFY(!finish.error.isEmpty());
+        QStringList shown;
+        for (AlertView *alert : AlertView::visibleAlerts())
+            shown << alert->title();
+        QCOMPARE(shown, alerts ? QStringList{"Cannot Open E-Mail"} : QStringList{});
+        qDeleteAll(AlertView::visibleAlerts());
     }
 
     void cancelAndShow()

@@ -1,6 +1,7 @@
 #include "platform/ui/kernel/Application.h"
 #include "platform/ui/kernel/Window.h"
 #include "platform/ui/sheets/ActionSheet.h"
+#include "platform/ui/sheets/AlertView.h"
 #include "platform/ui/sheets/ShareSheet.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -14,6 +15,12 @@ class tst_ShareSheet : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup()
+    {
+        qDeleteAll(AlertView::visibleAlerts());
+        Application::sharedApplication().setDesktopFailsToOpen(false);
+    }
+
     void mailCarriesTitleAndLink_data()
     {
         QTest::addColumn<QString>("title");
@@ -86,6 +93,31 @@ private slots:
             openedTexts.append(url.toString(QUrl::FullyEncoded));
         QCOMPARE(openedTexts, opened.isEmpty() ? QStringList() : QStringList{opened});
         QVERIFY(ActionSheet::visibleSheets().isEmpty());
+    }
+
+    void aLinkTheDesktopCannotOpenIsToldInAnAlert_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("mail") << int(ShareSheet::MailLink) << "Cannot Open E-Mail";
+        QTest::newRow("browser") << int(ShareSheet::OpenInBrowser) << "Cannot Open Web Page";
+    }
+    void aLinkTheDesktopCannotOpenIsToldInAnAlert()
+    {
+        QFETCH(int, button);
+        QFETCH(QString, title);
+        TestEnvironment env;
+        Window window;
+        window.makeKeyAndVisible();
+        Application::sharedApplication().setDesktopFailsToOpen(true);
+        QPointer<ShareSheet> share =
+            new ShareSheet(QUrl("http://apps.store.example/app/lorebook"), "Lorebook");
+        share->showInView(&window);
+        QVERIFY(share->actionSheet()->pressButton(button));
+        QTRY_VERIFY(share.isNull());
+        QCOMPARE(AlertView::visibleAlerts().size(), 1);
+        QCOMPARE(AlertView::topAlert()->title(), title);
+        QCOMPARE(AlertView::topAlert()->overlay()->parentWidget(), &window);
     }
 };
 
