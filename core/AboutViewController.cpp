@@ -6,7 +6,6 @@
 #include "platform/foundation/BundleInfo.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/controls/ActivityIndicator.h"
-#include "platform/ui/kernel/Application.h"
 #include "platform/ui/kernel/Color.h"
 #include "platform/ui/navigation/BarButtonItem.h"
 #include "platform/ui/navigation/NavigationItem.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/navigation/TabBarController.h"
 #include "platform/ui/sheets/AlertView.h"
 #include "platform/ui/sheets/ShareSheet.h"
+#include "platform/ui/sheets/URLOpener.h"
 #include "platform/web/WebView.h"
 
 #include "ui_AboutView.h"
@@ -144,9 +144,7 @@ void AboutViewController::showShareSheet()
 
 void AboutViewController::openWithSystem(const QUrl &url)
 {
-    Application &application = Application::sharedApplication();
-    if (application.canOpenURL(url))
-        application.openURL(url);
+    URLOpener::openURL(url);
 }
 
 void AboutViewController::openInAppBrowser(const QString &address)

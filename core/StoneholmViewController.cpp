@@ -12,11 +12,11 @@
 #include "platform/foundation/Log.h"
 #include "platform/net/DownloadCache.h"
 #include "platform/net/HttpRequest.h"
-#include "platform/ui/kernel/Application.h"
 #include "platform/ui/navigation/NavigationController.h"
 #include "platform/ui/navigation/TabBarController.h"
 #include "platform/ui/navigation/TabBarItem.h"
 #include "platform/ui/sheets/AlertView.h"
+#include "platform/ui/sheets/URLOpener.h"
 #include "reference/CategoriesViewController.h"
 #include "reference/earlier/MenuViewController.h"
 #include "reference/earlier/PatchManager.h"
@@ -179,9 +179,8 @@ void StoneholmViewController::alertViewDidDismissWithButtonIndex(AlertView *aler
     if (alertView->tag() != AnnouncementAlertTag || buttonIndex != 1)
         return;
     const QUrl url(KeyPath::text(m_patchInfo, QStringLiteral("announcement_openurl")));
-    Application &application = Application::sharedApplication();
-    if (isOpenableAddress(url) && application.canOpenURL(url))
-        application.openURL(url);
+    if (isOpenableAddress(url))
+        URLOpener::openURL(url);
 }
 
 QString StoneholmViewController::announcementText(const QString &title, const QString &message,

@@ -1,6 +1,6 @@
 #include "kit/ServiceLink.h"
 
-#include "platform/ui/kernel/Application.h"
+#include "platform/ui/sheets/URLOpener.h"
 
 bool ServiceLink::isAllowed(const QUrl &url)
 {
@@ -18,8 +18,5 @@ bool ServiceLink::isWebAddress(const QUrl &url)
 bool ServiceLink::open(const QString &text)
 {
     const QUrl url(text);
-    Application &application = Application::sharedApplication();
-    if (!isAllowed(url) || !application.canOpenURL(url))
-        return false;
-    return application.openURL(url);
+    return isAllowed(url) && URLOpener::openURL(url);
 }

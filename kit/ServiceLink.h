@@ -14,6 +14,7 @@ public:
     static bool isAllowed(const QUrl &url);
     // http or https with a host: an address worth fetching, never a local file or another scheme.
     static bool isWebAddress(const QUrl &url);
-    // Opens the address when it is allowed and the platform can open it; false when nothing opened.
+    // Opens the address when it is allowed and the platform can open it; false when nothing opened
+    // (the user is told when the desktop had no program for it).
     static bool open(const QString &text);
 };

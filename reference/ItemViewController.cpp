@@ -9,9 +9,9 @@
 #include "platform/foundation/Log.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/UserDefaults.h"
-#include "platform/ui/kernel/Application.h"
 #include "platform/ui/navigation/BarButtonItem.h"
 #include "platform/ui/navigation/NavigationItem.h"
+#include "platform/ui/sheets/URLOpener.h"
 #include "platform/web/WebView.h"
 #include "reference/ItemManager.h"
 #include "reference/ItemPageBuilder.h"
@@ -150,7 +150,7 @@ bool ItemViewController::webViewShouldStartLoadWithRequest(WebView *, const QUrl
     } else if (kind == QLatin1String("wiki")) {
         if (isStoreAddress(file)) {
             Log::write(QStringLiteral("Open: %1").arg(file));
-            Application::sharedApplication().openURL(QUrl(file));
+            URLOpener::openURL(QUrl(file));
         } else {
             openInAppBrowser(file);
         }
@@ -194,7 +194,7 @@ void ItemViewController::openInAppBrowser(const QString &address)
 void ItemViewController::externalUrlRequested(const QString &address)
 {
     if (isStoreAddress(address))
-        Application::sharedApplication().openURL(QUrl(address));
+        URLOpener::openURL(QUrl(address));
     else
         openInAppBrowser(address);
 }

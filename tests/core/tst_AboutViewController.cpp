@@ -119,6 +119,7 @@ private slots:
     }
     void cleanup()
     {
+        Application::sharedApplication().setDesktopFailsToOpen(false);
         Log::setSink({});
         for (AlertView *alert : AlertView::visibleAlerts())
             alert->dismissWithClickedButtonIndex(0, false);
@@ -205,6 +206,45 @@ private slots:
                 QVERIFY(m_services->requestsTo(path).isEmpty());
         }
         QVERIFY(AlertView::visibleAlerts().isEmpty());
+    }
+
+    void aLinkTheDesktopCannotOpenIsToldInAnAlert_data()
+    {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Rate it") << "store"
+                                 << "en"
+                                 << "Cannot Open Web Page"
+                                 << "Dismiss";
+        QTest::newRow("Write to us") << "mail"
+                                     << "en"
+                                     << "Cannot Open E-Mail"
+                                     << "Dismiss";
+        QTest::newRow("Write to us, German") << "mail"
+                                             << "de"
+                                             << "E-Mail kann nicht geöffnet werden"
+                                             << "Schließen";
+    }
+    void aLinkTheDesktopCannotOpenIsToldInAnAlert()
+    {
+        QFETCH(QString, element);
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        QFETCH(QString, button);
+        if (language != "en")
+            QVERIFY(PWLingusticsManager::sharedPWLingusticsManager().setLanguage(language));
+        Application::sharedApplication().setDesktopFailsToOpen(true);
+        showNewsTab();
+        waitForNewsPage();
+        QVERIFY(WebTestSupport::tapElement(*m_about->aboutWebView(), element));
+        QTRY_COMPARE(AlertView::visibleAlerts().size(), 1);
+        AlertView *alert = AlertView::topAlert();
+        QCOMPARE(alert->title(), title);
+        QCOMPARE(alert->buttonTitles(), QStringList{button});
+        QCOMPARE(alert->overlay()->parentWidget(), m_window);
+        QCOMPARE(m_about->aboutWebView()->url().path(), QString("/blog/tagged/en/"));
     }
 
     void linkRouting_data()

@@ -103,6 +103,7 @@ private slots:
 
     void cleanup()
     {
+        Application::sharedApplication().setDesktopFailsToOpen(false);
         dismissAlerts();
         delete m_root;
         m_stage.reset();
@@ -328,6 +329,30 @@ private slots:
         QCOMPARE(Application::sharedApplication().openedURLs(),
                  opens ? QList<QUrl>{QUrl(url)} : QList<QUrl>{});
         Application::sharedApplication().setURLHandler("stoneholm", {});
+    }
+
+    void anAddressTheDesktopCannotOpenIsToldInAnAlert_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("web address") << "https://www.stoneholm.example/news"
+                                     << "Cannot Open Web Page";
+        QTest::newRow("mail") << "mailto:news@stoneholm.example"
+                              << "Cannot Open E-Mail";
+    }
+    void anAddressTheDesktopCannotOpenIsToldInAnAlert()
+    {
+        QFETCH(QString, url);
+        QFETCH(QString, title);
+        Application::sharedApplication().setDesktopFailsToOpen(true);
+        openRoot();
+        check({announcement("Lantern Week", "Hang a lantern.", "Read more", url, 0)});
+        QPointer<AlertView> pressed = AlertView::visibleAlerts().first();
+        QVERIFY(pressed->pressButton(1));
+        QTRY_VERIFY(!pressed);
+        QCOMPARE(AlertView::visibleAlerts().size(), 1);
+        QCOMPARE(AlertView::topAlert()->title(), title);
+        QCOMPARE(AlertView::topAlert()->overlay()->parentWidget(), &m_stage->window);
     }
 
     void announcementWithoutButtonOrAddress_data()

@@ -9,6 +9,7 @@
 #include "platform/ui/kernel/Application.h"
 #include "platform/ui/kernel/ViewScale.h"
 #include "platform/ui/kernel/Window.h"
+#include "platform/ui/sheets/AlertView.h"
 #include "tests/support/PreferredLanguages.h"
 #include "tests/support/RawHttpServer.h"
 #include "tests/support/TestEnvironment.h"
@@ -115,6 +116,8 @@ private slots:
 
     void cleanup()
     {
+        qDeleteAll(AlertView::visibleAlerts());
+        Application::sharedApplication().setDesktopFailsToOpen(false);
         NotificationCenter::defaultCenter().removeObserver(&m_observer);
         Application::sharedApplication().setRecordsOpenedURLs(false);
         m_controller.reset();
@@ -371,16 +374,42 @@ private slots:
         QFETCH(QString, link);
         QFETCH(bool, opens);
         Application::sharedApplication().setURLHandler("lorebook", [](const QUrl &) {});
-        m_custom = {{"will_show", true},
-                    {"image_url", m_services->baseUrl().toString() + "/vbc/forge.png"},
-                    {"open_url", link}};
-        askCustom();
-        QVERIFY(m_controller->advertImageButton());
-        QTest::mouseClick(m_controller->advertImageButton(), Qt::LeftButton);
+        tapPictureLinkingTo(link);
         QCOMPARE(Application::sharedApplication().openedURLs(),
                  opens ? QList<QUrl>{QUrl(link)} : QList<QUrl>{});
         QVERIFY(m_controller->view()->testAttribute(Qt::WA_TransparentForMouseEvents));
         Application::sharedApplication().setURLHandler("lorebook", nullptr);
+    }
+
+    void aLinkTheDesktopCannotOpenIsToldInAnAlert_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("web page") << "https://store.example/app"
+                                  << "Cannot Open Web Page";
+        QTest::newRow("mail") << "mailto:news@stoneholm.example"
+                              << "Cannot Open E-Mail";
+    }
+    void aLinkTheDesktopCannotOpenIsToldInAnAlert()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, title);
+        Application::sharedApplication().setDesktopFailsToOpen(true);
+        tapPictureLinkingTo(link);
+        QCOMPARE(AlertView::visibleAlerts().size(), 1);
+        AlertView *alert = AlertView::topAlert();
+        QCOMPARE(alert->title(), title);
+        // Over the fading picture, and what a tap reaches.
+        QCOMPARE(alert->overlay()->parentWidget(), m_window.get());
+        QWidget *tapped = m_window->childAt(160, 240);
+        QVERIFY(tapped == alert->overlay() || alert->overlay()->isAncestorOf(tapped));
+        QVERIFY(m_controller->view()->testAttribute(Qt::WA_TransparentForMouseEvents));
+        QTRY_VERIFY(!alert->overlay()->graphicsEffect());
+        QTRY_COMPARE(opacityOf(m_controller->bgImage()), 0.0);
+        const QString kind = QString(QTest::currentDataTag()).replace(' ', '_');
+        QDir().mkpath(TestEnvironment::buildDirectory() + "/screenshots");
+        QVERIFY(m_window->grab().save(TestEnvironment::buildDirectory() + "/screenshots/visual_broadcast_" +
+                                      kind + "_not_opened.png"));
     }
 
     void delayedShowWaits()
@@ -400,6 +429,16 @@ private:
         BundleInfo::setOverride("StatusServiceURL", m_services->baseUrl().toString() + "/broadcasts/" +
                                                         visual + "/" + text + "/");
         run();
+    }
+    // Shows a picture with the link and taps it.
+    void tapPictureLinkingTo(const QString &link)
+    {
+        m_custom = {{"will_show", true},
+                    {"image_url", m_services->baseUrl().toString() + "/vbc/forge.png"},
+                    {"open_url", link}};
+        askCustom();
+        QVERIFY(m_controller->advertImageButton());
+        QTest::mouseClick(m_controller->advertImageButton(), Qt::LeftButton);
     }
     void askCustom()
     {

@@ -84,6 +84,7 @@ private slots:
 
     void cleanup()
     {
+        Application::sharedApplication().setDesktopFailsToOpen(false);
         for (AlertView *alert : AlertView::visibleAlerts())
             alert->dismissWithClickedButtonIndex(-2, false);
         NotificationCenter::defaultCenter().removeObserver(&m_observer);
@@ -334,6 +335,32 @@ private slots:
         QTRY_VERIFY(AlertView::visibleAlerts().isEmpty());
         QTRY_COMPARE(Application::sharedApplication().openedURLs(),
                      opened.isEmpty() ? QList<QUrl>() : QList<QUrl>{QUrl(opened)});
+    }
+
+    void anActionTheDesktopCannotOpenIsToldInAnAlert_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("web page") << okAction << "Cannot Open Web Page";
+        QTest::newRow("mail") << "mailto:forge@stoneholm.example"
+                              << "Cannot Open E-Mail";
+    }
+    void anActionTheDesktopCannotOpenIsToldInAnAlert()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, title);
+        Application::sharedApplication().setDesktopFailsToOpen(true);
+        QJsonObject reply = message();
+        reply.insert("message_ok_action", action);
+        check(reply);
+        QPointer<AlertView> message = AlertView::topAlert();
+        QVERIFY(message);
+        QCOMPARE(message->buttonTitleAtIndex(1), QString("Show me"));
+        QVERIFY(message->pressButton(1));
+        QTRY_VERIFY(!message);
+        QCOMPARE(AlertView::visibleAlerts().size(), 1);
+        QCOMPARE(AlertView::topAlert()->title(), title);
+        QCOMPARE(AlertView::topAlert()->overlay()->parentWidget(), &m_stage->window);
     }
 
     void alertWithoutButtonsStaysUntilTheNextCheck()

@@ -10,6 +10,7 @@
 #include "platform/ui/kernel/Window.h"
 #include "platform/ui/navigation/NavigationController.h"
 #include "platform/ui/navigation/NavigationItem.h"
+#include "platform/ui/sheets/AlertView.h"
 #include "platform/web/WebView.h"
 #include "reference/ItemManager.h"
 #include "reference/ItemViewController.h"
@@ -78,6 +79,7 @@ private slots:
     void linkToAnythingButADataFileReadsNothing();
     void wikiLinkOpensInAppBrowser();
     void storeAddressLeavesTheProgram();
+    void aStoreAddressTheDesktopCannotOpenIsToldInAnAlert();
     void otherAddressesChangeNothing();
     void favouriteToggles();
     void favouriteRemovesDuplicates();
@@ -112,6 +114,7 @@ void tst_ItemViewController::init()
 
 void tst_ItemViewController::cleanup()
 {
+    Application::sharedApplication().setDesktopFailsToOpen(false);
     Log::setSink(m_previousSink);
     m_environment.reset();
 }
@@ -305,6 +308,22 @@ void tst_ItemViewController::storeAddressLeavesTheProgram()
     auto *browser = qobject_cast<WebPageViewController *>(page->modalViewController());
     QVERIFY(browser);
     QCOMPARE(browser->navigateURL(), other);
+}
+
+void tst_ItemViewController::aStoreAddressTheDesktopCannotOpenIsToldInAnAlert()
+{
+    BundleInfo::setOverride("StoreHost", "apps.store.example");
+    Application::sharedApplication().setDesktopFailsToOpen(true);
+    auto *page = new ItemViewController;
+    Screen screen(page);
+    const QString store = "https://apps.store.example/app/lorebook";
+    const QUrl address(WebView::resourcesBaseURL().toString() +
+                       "#slb?file=" + QString::fromUtf8(QUrl::toPercentEncoding(store)) + "&param=wiki");
+    page->webViewShouldStartLoadWithRequest(page->itemWebView(), address, WebViewNavigationType::LinkClicked);
+    QCOMPARE(AlertView::visibleAlerts().size(), 1);
+    QCOMPARE(AlertView::topAlert()->title(), QString("Cannot Open Web Page"));
+    QCOMPARE(AlertView::topAlert()->overlay()->parentWidget(), &screen.window);
+    QVERIFY(!page->modalViewController());
 }
 
 void tst_ItemViewController::otherAddressesChangeNothing()
