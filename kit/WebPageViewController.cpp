@@ -161,11 +161,8 @@ void WebPageViewController::actionsPressed()
 void WebPageViewController::actionSheetDidDismissWithButtonIndex(ActionSheet *sheet, int buttonIndex)
 {
     if (buttonIndex == 0) {
-        const QUrl url = m_ui->defaultWebView->url();
-        Application &application = Application::sharedApplication();
-        if (application.canOpenURL(url))
-            application.openURL(url);
-        else
+        // A desktop without a browser gets this screen's own alert, not the platform's.
+        if (!Application::sharedApplication().openURL(m_ui->defaultWebView->url()))
             showCanNotOpenAlert();
     } else if (buttonIndex == 1 && sheet->tag() == SheetWithHomepage) {
         QMetaObject::invokeMethod(this, &WebPageViewController::loadRootURL, Qt::QueuedConnection);

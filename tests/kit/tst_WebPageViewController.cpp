@@ -84,6 +84,7 @@ private slots:
     }
     void cleanup()
     {
+        Application::sharedApplication().setDesktopFailsToOpen(false);
         Log::setSink({});
         for (AlertView *alert : AlertView::visibleAlerts())
             alert->dismissWithClickedButtonIndex(0, false);
@@ -148,6 +149,22 @@ private slots:
         browser->actionsButton()->trigger();
         QVERIFY(browser->actionSheet()->pressButton(0));
         QTRY_COMPARE(Application::sharedApplication().openedURLs(), QList<QUrl>{QUrl(address("/second"))});
+    }
+
+    // A desktop without a browser: the browser's own alert, and only that one.
+    void openInSafariTheDesktopCannotDo()
+    {
+        WebPageViewController *browser = present(address("/first"));
+        waitForLoad(browser, "First");
+        Application::sharedApplication().setDesktopFailsToOpen(true);
+        browser->actionsButton()->trigger();
+        QVERIFY(browser->actionSheet()->pressButton(0));
+        QTRY_VERIFY(AlertView::topAlert());
+        QCoreApplication::processEvents();
+        QCOMPARE(AlertView::visibleAlerts().size(), 1);
+        QCOMPARE(AlertView::topAlert()->title(), QString("Can not open"));
+        QCOMPARE(AlertView::topAlert()->message(), QString("This URL can not be opened in Safari."));
+        QVERIFY(Application::sharedApplication().openedURLs().isEmpty());
     }
 
     void failedLoadShowsTheFailedState()
