@@ -184,23 +184,32 @@ QString ServerSubmitViewController::mailBody() const
 void ServerSubmitViewController::offerMail()
 {
     if (!MailComposeViewController::canSendMail()) {
-        auto *alert =
-            new AlertView(translated(QStringLiteral("Server not added")),
-                          translated(QStringLiteral("The server list did not confirm your server, and "
-                                                    "there is no mail program to send its details by "
-                                                    "mail. Please try again later.")),
-                          nullptr, translated(QStringLiteral("Dismiss")));
-        alert->show();
+        showNoMailProgram();
         return;
     }
     auto *composer = new MailComposeViewController;
     composer->setMessageBody(mailBody(), true);
     composer->setMailComposeDelegate(this);
+    // A mail the desktop does not take gets this form's own text instead.
+    composer->setAlertsSendFailure(false);
     presentModalViewController(composer, true);
 }
 
+void ServerSubmitViewController::showNoMailProgram()
+{
+    auto *alert = new AlertView(translated(QStringLiteral("Server not added")),
+                                translated(QStringLiteral("The server list did not confirm your server, and "
+                                                          "there is no mail program to send its details by "
+                                                          "mail. Please try again later.")),
+                                nullptr, translated(QStringLiteral("Dismiss")));
+    alert->show();
+}
+
 void ServerSubmitViewController::mailComposeControllerDidFinishWithResult(MailComposeViewController *,
-                                                                          MailComposeResult, const QString &)
+                                                                          MailComposeResult result,
+                                                                          const QString &)
 {
     dismissModalViewController(true);
+    if (result == MailComposeResult::Failed)
+        showNoMailProgram();
 }

@@ -61,6 +61,7 @@ protected:
 
 private:
     void offerMail();
+    void showNoMailProgram();
 
     std::unique_ptr<Ui::ServerSubmitView> m_ui;
     // What the request carried, so the reply is judged against it and not against later typing.

@@ -63,18 +63,19 @@ struct Stage
     void tapSave() { QVERIFY(BarButtonTap::tap(window, form->navigationItem()->rightBarButtonItem())); }
 };
 
-// A desktop with a mail program, so the composer can open.
+// A desktop with a mail program, so the composer can open, or one without.
 struct MailDesktop
 {
     QTemporaryDir root;
-    MailDesktop()
+    explicit MailDesktop(bool withMailProgram = true)
     {
         qputenv("XDG_DATA_HOME", root.path().toUtf8());
         qputenv("XDG_DATA_DIRS", root.path().toUtf8());
         qputenv("XDG_CONFIG_HOME", root.path().toUtf8());
         qputenv("XDG_CONFIG_DIRS", root.path().toUtf8());
-        TestEnvironment::writeFile(root.path() + "/applications/mail.desktop",
-                                   "[Desktop Entry]\nMimeType=x-scheme-handler/mailto;\n");
+        if (withMailProgram)
+            TestEnvironment::writeFile(root.path() + "/applications/mail.desktop",
+                                       "[Desktop Entry]\nMimeType=x-scheme-handler/mailto;\n");
     }
     ~MailDesktop()
     {
@@ -124,6 +125,7 @@ private slots:
         QTRY_VERIFY(RequestStackTestSupport::runningProbes() == 0);
         m_services.reset();
         Application::sharedApplication().setRecordsOpenedURLs(false);
+        Application::sharedApplication().setDesktopFailsToOpen(false);
         BundleInfo::reset();
         m_mail.reset();
         m_env.reset();
@@ -307,11 +309,7 @@ private slots:
     void noMailProgramSaysSo()
     {
         m_mail.reset();
-        const QTemporaryDir empty;
-        qputenv("XDG_DATA_HOME", empty.path().toUtf8());
-        qputenv("XDG_DATA_DIRS", empty.path().toUtf8());
-        qputenv("XDG_CONFIG_HOME", empty.path().toUtf8());
-        qputenv("XDG_CONFIG_DIRS", empty.path().toUtf8());
+        m_mail = std::make_unique<MailDesktop>(false);
         ServerDirectoryService::setAddServerReply(*m_services, Reply::OtherName);
         Stage stage;
         stage.fill("Granite Keep", "play.granite.example", "", "", "keeper@granite.org");
@@ -319,8 +317,39 @@ private slots:
         QTRY_VERIFY(AlertView::topAlert());
         QCOMPARE(AlertView::topAlert()->title(), QStringLiteral("Server not added"));
         QVERIFY(!composerOf(stage.form));
-        for (const char *name : {"XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_HOME", "XDG_DATA_DIRS"})
-            qunsetenv(name);
+    }
+
+    // Whether no mail program is listed or the desktop does not take the mail, the form's own text
+    // says so, and the platform's alert does not come as well.
+    void aDesktopThatTakesNoMailShowsOnlyTheFormsText_data()
+    {
+        QTest::addColumn<bool>("withMailProgram");
+        QTest::newRow("no mail program") << false;
+        QTest::newRow("the desktop does not take the mail") << true;
+    }
+    void aDesktopThatTakesNoMailShowsOnlyTheFormsText()
+    {
+        QFETCH(bool, withMailProgram);
+        m_mail.reset();
+        m_mail = std::make_unique<MailDesktop>(withMailProgram);
+        Application::sharedApplication().setDesktopFailsToOpen(true);
+        ServerDirectoryService::setAddServerReply(*m_services, Reply::OtherName);
+        Stage stage;
+        stage.fill("Granite Keep", "play.granite.example", "", "", "keeper@granite.org");
+        stage.save();
+        if (withMailProgram) {
+            QTRY_VERIFY(composerOf(stage.form));
+            composerOf(stage.form)->send();
+            QTRY_VERIFY(!composerOf(stage.form));
+        }
+        QTRY_VERIFY(AlertView::topAlert());
+        QCoreApplication::processEvents();
+        QStringList shown;
+        for (AlertView *alert : AlertView::visibleAlerts())
+            shown << alert->title();
+        QCOMPARE(shown, QStringList{"Server not added"});
+        QCOMPARE(AlertView::topAlert()->overlay()->parentWidget(), &stage.window);
+        QCOMPARE(stage.form->nameField()->text(), QStringLiteral("Granite Keep"));
     }
 
     // No reply at all: the overlay goes and the form stays open with its values.

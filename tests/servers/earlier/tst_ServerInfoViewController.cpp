@@ -1,10 +1,12 @@
 #include "platform/foundation/BundleInfo.h"
 #include "platform/ui/controls/ActivityIndicator.h"
+#include "platform/ui/kernel/Application.h"
 #include "platform/ui/kernel/Window.h"
 #include "platform/ui/navigation/BarButtonItem.h"
 #include "platform/ui/navigation/NavigationController.h"
 #include "platform/ui/navigation/NavigationItem.h"
 #include "platform/ui/sheets/ActionSheet.h"
+#include "platform/ui/sheets/AlertView.h"
 #include "platform/ui/sheets/MailComposeViewController.h"
 #include "platform/web/WebView.h"
 #include "servers/earlier/ServerInfoViewController.h"
@@ -76,6 +78,7 @@ private slots:
     void init() { m_env = new TestEnvironment; }
     void cleanup()
     {
+        Application::sharedApplication().setDesktopFailsToOpen(false);
         BundleInfo::reset();
         delete m_env;
     }
@@ -184,6 +187,22 @@ private slots:
 
         composer->cancel();
         QTRY_VERIFY(!screen->modalViewController());
+    }
+
+    void aMailTheDesktopDoesNotTakeIsToldInAnAlert()
+    {
+        MailProgram mail(true);
+        Application::sharedApplication().setDesktopFailsToOpen(true);
+        Stage stage(server({"PvP"}));
+        stage.screen->navigationItem()->rightBarButtonItem()->trigger();
+        QVERIFY(ActionSheet::visibleSheets().first()->pressButton(0));
+        auto *composer = qobject_cast<MailComposeViewController *>(stage.screen->modalViewController());
+        QVERIFY(composer);
+        composer->send();
+        QTRY_VERIFY(!stage.screen->modalViewController());
+        QCOMPARE(AlertView::visibleAlerts().size(), 1);
+        QCOMPARE(AlertView::topAlert()->title(), QString("Cannot Open E-Mail"));
+        QCOMPARE(AlertView::topAlert()->overlay()->parentWidget(), &stage.window);
     }
 
 private:
