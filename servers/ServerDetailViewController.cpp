@@ -129,26 +129,31 @@ void ServerDetailViewController::share()
         sheet->showInView(view());
 }
 
-// Only a change that reached the file is reported, posted and left.
+// Only a change that reached the file is reported, posted and left; one that did not is told as such.
 void ServerDetailViewController::toggleFavourite()
 {
-    if (!m_isFavourite) {
-        if (!ServerFavourites::add(m_serverInfo))
-            return;
-        showAlert(PWLingusticsManager::translated(QStringLiteral("Favorite Added!")),
+    const bool stored =
+        m_isFavourite ? ServerFavourites::remove(m_serverInfo) : ServerFavourites::add(m_serverInfo);
+    if (!stored) {
+        showAlert(PWLingusticsManager::translated(QStringLiteral("Favorites Not Saved")),
+                  PWLingusticsManager::translated(
+                      QStringLiteral("The change to your favorites could not be saved.")),
                   PWLingusticsManager::translated(QStringLiteral("Dismiss")));
-    } else {
-        if (!ServerFavourites::remove(m_serverInfo))
-            return;
-        showAlert(QStringLiteral("Favorite Removed"), QStringLiteral("Dismiss"));
+        return;
     }
+    if (m_isFavourite)
+        showAlert(QStringLiteral("Favorite Removed"), QString(), QStringLiteral("Dismiss"));
+    else
+        showAlert(PWLingusticsManager::translated(QStringLiteral("Favorite Added!")), QString(),
+                  PWLingusticsManager::translated(QStringLiteral("Dismiss")));
     postNotification(ServerFavourites::ChangedNotification);
     popView();
 }
 
-void ServerDetailViewController::showAlert(const QString &title, const QString &cancelButtonTitle)
+void ServerDetailViewController::showAlert(const QString &title, const QString &message,
+                                           const QString &cancelButtonTitle)
 {
-    (new AlertView(title, QString(), nullptr, cancelButtonTitle))->show();
+    (new AlertView(title, message, nullptr, cancelButtonTitle))->show();
 }
 
 void ServerDetailViewController::scCellDidPressButtonNumber(SCCell *cell, int buttonNumber)
@@ -179,7 +184,7 @@ void ServerDetailViewController::requestFinished(HttpRequest *request)
         return;
     }
     // The rating's body is not read: an accepted answer counts, whatever it holds.
-    showAlert(PWLingusticsManager::translated(QStringLiteral("Thank you for your rating!")),
+    showAlert(PWLingusticsManager::translated(QStringLiteral("Thank you for your rating!")), QString(),
               PWLingusticsManager::translated(QStringLiteral("Dismiss")));
     refreshServer();
 }

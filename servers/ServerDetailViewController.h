@@ -79,7 +79,7 @@ protected:
 
 private:
     QString serverId() const;
-    void showAlert(const QString &title, const QString &cancelButtonTitle);
+    void showAlert(const QString &title, const QString &message, const QString &cancelButtonTitle);
 
     std::unique_ptr<Ui::ServerDetailView> m_ui;
     QVariantMap m_serverInfo;

@@ -1,3 +1,5 @@
+#include "kit/Edition.h"
+#include "kit/PWLingusticsManager.h"
 #include "kit/PWRemoteImageView.h"
 #include "kit/UIImage_Helper.h"
 #include "kit/cells/SCCell.h"
@@ -17,6 +19,7 @@
 #include "servers/ServerDetailViewController.h"
 #include "servers/ServerFavourites.h"
 #include "servers/ServerRecord.h"
+#include "tests/support/FolderSnapshot.h"
 #include "tests/support/RawHttpServer.h"
 #include "tests/support/RequestStackTestSupport.h"
 #include "tests/support/ServerTestSupport.h"
@@ -101,6 +104,7 @@ private slots:
         RequestStackTestSupport::drain();
         QTRY_VERIFY(RequestStackTestSupport::runningProbes() == 0);
         m_services.reset();
+        PWLingusticsManager::sharedPWLingusticsManager().reset();
         BundleInfo::reset();
         m_env.reset();
     }
@@ -256,15 +260,69 @@ private slots:
         QTRY_VERIFY(!m_detail);
     }
 
-    void aFavouriteThatCannotBeWrittenReportsNothing()
+    // A change that cannot reach the file is not reported as made: the user hears that it failed,
+    // and the file, the list and the screen stay as they were.
+    void aFavouriteThatCannotBeStoredSaysSo_data()
     {
-        QVERIFY(TestEnvironment::writeFile(ServerFavourites::path(), "broken"));
-        open(demoServer("12"), false);
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("favourite");
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("dismiss");
+        const QString title = "Favorites Not Saved";
+        const QString message = "The change to your favorites could not be saved.";
+        QTest::newRow("a name holding a NUL") << QString::fromUtf8("Ash\0Keep", 8) << QByteArray() << false
+                                              << QString() << title << message << "Dismiss";
+        QTest::newRow("an unreadable file")
+            << "Ash Keep" << QByteArray("broken") << false << QString() << title << message << "Dismiss";
+        QTest::newRow("an unreadable file, removing")
+            << "Ash Keep" << QByteArray("broken") << true << QString() << title << message << "Dismiss";
+        QTest::newRow("German") << QString::fromUtf8("Ash\0Keep", 8) << QByteArray() << false
+                                << Edition::germanBundleIdentifiers().value(0)
+                                << "Favoriten nicht gespeichert"
+                                << "Die Änderung an deinen Favoriten konnte nicht gespeichert werden."
+                                << "Schließen";
+    }
+    void aFavouriteThatCannotBeStoredSaysSo()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, file);
+        QFETCH(bool, favourite);
+        QFETCH(QString, edition);
+        QFETCH(QString, title);
+        QFETCH(QString, message);
+        QFETCH(QString, dismiss);
+        if (!edition.isEmpty()) {
+            BundleInfo::setOverride("CFBundleIdentifier", edition);
+            QVERIFY(PWLingusticsManager::sharedPWLingusticsManager().setLanguage("de"));
+        }
+        // A file with a favourite in it, unless the row brings its own.
+        if (file.isEmpty()) {
+            QVERIFY(ServerFavourites::add(demoServer("11")));
+            m_changes = 0;
+        } else {
+            QVERIFY(TestEnvironment::writeFile(ServerFavourites::path(), file));
+        }
+        const QByteArray before = FolderSnapshot::read(ServerFavourites::path());
+
+        open(ServerTestSupport::record("12", name), favourite);
         m_detail->scCellDidPressButtonNumber(cell(0, 1), 2);
         QCoreApplication::processEvents();
-        QVERIFY(AlertView::visibleAlerts().isEmpty());
+        QCOMPARE(AlertView::visibleAlerts().size(), 1);
+        QCOMPARE(AlertView::topAlert()->title(), title);
+        QCOMPARE(AlertView::topAlert()->message(), message);
+        QCOMPARE(AlertView::topAlert()->buttonTitles(), QStringList{dismiss});
         QCOMPARE(m_changes, 0);
         QCOMPARE(m_navigation->topViewController(), m_detail.data());
+        QCOMPARE(FolderSnapshot::read(ServerFavourites::path()), before);
+        QTest::qWait(300);
+        const QString folder = TestEnvironment::buildDirectory() + "/screenshots";
+        QDir().mkpath(folder);
+        const QString tag =
+            QString::fromUtf8(QTest::currentDataTag()).replace(QRegularExpression("\\W+"), "-");
+        QVERIFY(m_window->grab().save(folder + "/server_detail_not_saved-" + tag + ".png"));
     }
 
     void ratingSendsTheStarsThanksAndRefreshes()
