@@ -127,8 +127,11 @@ bool ServerSubmitViewController::isPortValid(TextField *field) const
     return ok && value >= 1 && value <= 65535;
 }
 
+// A confirmed server is in the directory: a Save before the form has closed would add it again.
 void ServerSubmitViewController::submitPressed(QObject *)
 {
+    if (m_added)
+        return;
     if (!validateFormAutoAlert())
         return;
     saveToServer();
@@ -155,6 +158,7 @@ void ServerSubmitViewController::requestFinished(HttpRequest *request)
         offerMail();
         return;
     }
+    m_added = true;
     auto *thanks =
         new AlertView(translated(QStringLiteral("Server was added!")),
                       translated(QStringLiteral(

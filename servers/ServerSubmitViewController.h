@@ -66,4 +66,5 @@ private:
     std::unique_ptr<Ui::ServerSubmitView> m_ui;
     // What the request carried, so the reply is judged against it and not against later typing.
     QString m_sentName;
+    bool m_added = false;
 };

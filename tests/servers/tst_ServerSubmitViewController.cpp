@@ -15,6 +15,7 @@
 #include "platform/ui/sheets/ProgressOverlay.h"
 #include "servers/ServerSubmitViewController.h"
 #include "tests/support/BarButtonTap.h"
+#include "tests/support/HeldDelayedCalls.h"
 #include "tests/support/RawHttpServer.h"
 #include "tests/support/RequestStackTestSupport.h"
 #include "tests/support/ServerTestSupport.h"
@@ -250,6 +251,41 @@ private slots:
         QCOMPARE(AlertView::visibleAlerts().size(), 1);
         QCOMPARE(directory.receivedCount(), 1);
         QVERIFY(directory.requestLines().at(0).startsWith("POST /servers/add.json"));
+    }
+
+    // Once the directory has confirmed the server, "Save" in the moment before the form closes
+    // sends nothing: the directory would list the server twice.
+    void saveAfterTheConfirmationSendsNothing()
+    {
+        Stage stage;
+        QVERIFY(QTest::qWaitForWindowExposed(&stage.window));
+        QTRY_COMPARE(stage.presenter->modalViewController()->view()->pos(),
+                     stage.window.applicationFrame().topLeft());
+        HeldDelayedCalls close(stage.form);
+        stage.fill("Granite Keep", "play.granite.example", "41723", "", "keeper@granite.org");
+        stage.tapSave();
+        QTRY_VERIFY(AlertView::topAlert());
+        QCOMPARE(AlertView::topAlert()->title(), QStringLiteral("Server was added!"));
+        AlertView::topAlert()->dismissWithClickedButtonIndex(0, false);
+        QTRY_VERIFY(AlertView::visibleAlerts().isEmpty());
+        // The tick goes first, so the window takes taps again; the close stays held.
+        QCOMPARE(close.pending(), 2);
+        QVERIFY(close.runFirst());
+        QTRY_VERIFY(!stage.form->hud()->isShowing());
+        QCOMPARE(close.pending(), 1);
+
+        stage.tapSave();
+        QTRY_VERIFY(PWHTTPRequestStack::sharedPWHTTPRequestStack().requests().isEmpty());
+        QCOMPARE(m_services->requestsTo("/servers/add.json").size(), 1);
+        QVERIFY(AlertView::visibleAlerts().isEmpty());
+        QVERIFY(stage.presenter->modalViewController());
+        const QString folder = TestEnvironment::buildDirectory() + "/screenshots";
+        QDir().mkpath(folder);
+        QVERIFY(stage.window.grab().save(folder + "/server-submit-after-added.png"));
+
+        close.release();
+        QTRY_VERIFY(!stage.presenter->modalViewController());
+        QCOMPARE(m_services->requestsTo("/servers/add.json").size(), 1);
     }
 
     void unconfirmedServerOffersTheMail_data()
