@@ -24,11 +24,12 @@ void showBlock(ImageView *imageView, const QString &name, int topCapHeight)
     imageView->setImage(picture);
 }
 
-void styleCaptions(QWidget *page)
+void styleCaptions(QWidget *page, const QList<const Label *> &ownCaptions)
 {
     for (Label *caption : page->findChildren<Label *>()) {
         caption->setFont(Font::boldSystemFontOfSize(15));
-        caption->setText(PWLingusticsManager::translated(caption->text()));
+        if (!ownCaptions.contains(caption))
+            caption->setText(PWLingusticsManager::translated(caption->text()));
     }
 }
 

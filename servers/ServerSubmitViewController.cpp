@@ -101,7 +101,8 @@ void ServerSubmitViewController::viewDidLoad()
     connect(save, &BarButtonItem::triggered, this, [this, save] { submitPressed(save); });
     navigationItem()->setRightBarButtonItem(save);
     ServerFormSupport::showBlock(m_ui->imageView, QStringLiteral("BgBlock.png"), 124);
-    ServerFormSupport::styleCaptions(view());
+    ServerFormSupport::styleCaptions(
+        view(), {m_ui->labelName, m_ui->labelHostname, m_ui->labelPort, m_ui->labelURL, m_ui->labelEmail});
     m_ui->labelName->setText(caption(QStringLiteral("Server name")));
     m_ui->labelHostname->setText(caption(QStringLiteral("Hostname")));
     m_ui->labelPort->setText(caption(QStringLiteral("Server port")));

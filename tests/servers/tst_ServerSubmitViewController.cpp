@@ -1,5 +1,8 @@
+#include "kit/Edition.h"
 #include "kit/PWBaseViewController.h"
+#include "kit/PWLingusticsManager.h"
 #include "platform/foundation/BundleInfo.h"
+#include "platform/foundation/Log.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/controls/ImageView.h"
 #include "platform/ui/controls/Label.h"
@@ -15,6 +18,7 @@
 #include "platform/ui/sheets/ProgressOverlay.h"
 #include "servers/ServerSubmitViewController.h"
 #include "tests/support/BarButtonTap.h"
+#include "tests/support/DrawnText.h"
 #include "tests/support/HeldDelayedCalls.h"
 #include "tests/support/RawHttpServer.h"
 #include "tests/support/RequestStackTestSupport.h"
@@ -125,6 +129,7 @@ private slots:
         RequestStackTestSupport::drain();
         QTRY_VERIFY(RequestStackTestSupport::runningProbes() == 0);
         m_services.reset();
+        PWLingusticsManager::sharedPWLingusticsManager().reset();
         Application::sharedApplication().setRecordsOpenedURLs(false);
         Application::sharedApplication().setDesktopFailsToOpen(false);
         BundleInfo::reset();
@@ -145,6 +150,28 @@ private slots:
         QCOMPARE(stage.form->navigationItem()->leftBarButtonItem()->title(), QStringLiteral("Cancel"));
         QCOMPARE(stage.form->fields().size(), 5);
         QVERIFY(!stage.form->imageView()->image().isNull());
+    }
+
+    // Only the captions' own texts are looked up: the German form logs no missing translation.
+    void germanCaptionsAreLookedUpOnce()
+    {
+        BundleInfo::setOverride("CFBundleIdentifier", Edition::germanBundleIdentifiers().value(0));
+        QVERIFY(PWLingusticsManager::sharedPWLingusticsManager().setLanguage("de"));
+        QStringList log;
+        const Log::Sink previous = Log::setSink([&log](const QString &line) { log << line; });
+        Stage stage;
+        Log::setSink(previous);
+        QCOMPARE(log.filter("Translation FAILED!"), QStringList());
+        QTRY_COMPARE(stage.presenter->modalViewController()->view()->pos(),
+                     stage.window.applicationFrame().topLeft());
+        // The whitelist switch lies below the window's fold.
+        const QStringList drawn = DrawnText::of(&stage.window);
+        for (const char *caption : {"Servername:", "Hostname:", "Server-Port:", "Webseiten-URL:",
+                                    "E-Mail-Adresse:", "Baurechte", "Mods", "Speichern"})
+            QVERIFY2(drawn.contains(QString::fromUtf8(caption)), caption);
+        const QString folder = TestEnvironment::buildDirectory() + "/screenshots";
+        QDir().mkpath(folder);
+        QVERIFY(stage.window.grab().save(folder + "/server-submit-form-de.png"));
     }
 
     void badInputIsRefusedBeforeAnythingIsSent_data()
