@@ -21,6 +21,11 @@
 #include <QFile>
 
 namespace {
+// The page's style sheet colours its text for the screen's dark tiles and leaves the page clear; a
+// mail has no tiles behind it, so it brings a ground of its own that the text reads on. It stands
+// first and outranks the sheet's body rule: a mail reader may stop at a rule it cannot parse.
+const QString MailGround = QStringLiteral("html body { background-color: #2e211d; }\n");
+
 std::shared_ptr<HTMLDiv> div(const QString &id, const QString &contents)
 {
     auto element = HTMLDiv::create();
@@ -118,7 +123,7 @@ QString ServerInfoViewController::mailBody() const
     QFile css(HTMLPage::dataFilePathInBundleForName(QStringLiteral("Style"), QStringLiteral("css")));
     if (!css.fileName().isEmpty() && css.open(QIODevice::ReadOnly))
         style = QString::fromUtf8(css.readAll());
-    return QStringLiteral("<style>%1</style>").arg(style) + u'\n' + buildPage() + u'\n' +
+    return QStringLiteral("<style>%1%2</style>").arg(MailGround, style) + u'\n' + buildPage() + u'\n' +
            QStringLiteral("<br/><br/>") +
            QStringLiteral("<a href=\"%1\">Get <b>Stoneholm Lorebook</b> from the App Store</a>")
                .arg(HTMLText::escape(BundleInfo::setting(QStringLiteral("StorePageURL"))));
