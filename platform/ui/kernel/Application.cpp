@@ -4,7 +4,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QTimer>
+#include <QEvent>
 
 Application &Application::sharedApplication()
 {
@@ -15,7 +15,6 @@ Application &Application::sharedApplication()
 Application::Application()
 {
     Q_ASSERT(qApp);
-    connect(qApp, &QGuiApplication::applicationStateChanged, this, &Application::stateChanged);
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
         if (ApplicationDelegate *delegate = m_delegate.get())
             delegate->applicationWillTerminate(this);
@@ -32,15 +31,13 @@ bool Application::launch(const QVariantMap &options)
 {
     ApplicationDelegate *delegate = m_delegate.get();
     const bool launched = delegate ? delegate->didFinishLaunchingWithOptions(this, options) : false;
-    if (Window *window = Window::keyWindow(); window && !window->isVisible()) {
+    Window *window = Window::keyWindow();
+    if (window && !window->isVisible()) {
         window->show();
         window->activateWindow();
     }
-    if (QGuiApplication::applicationState() == Qt::ApplicationActive)
-        QTimer::singleShot(0, this, [this] {
-            if (QGuiApplication::applicationState() == Qt::ApplicationActive)
-                stateChanged(Qt::ApplicationActive);
-        });
+    watchWindow(window);
+    QMetaObject::invokeMethod(this, &Application::updateForeground, Qt::QueuedConnection);
     return launched;
 }
 
@@ -50,9 +47,38 @@ int Application::run()
     return QApplication::exec();
 }
 
-void Application::stateChanged(Qt::ApplicationState state)
+void Application::watchWindow(QWidget *window)
 {
-    const bool active = state == Qt::ApplicationActive;
+    if (m_window == window)
+        return;
+    if (m_window)
+        m_window->removeEventFilter(this);
+    m_window = window;
+    if (window)
+        window->installEventFilter(this);
+}
+
+bool Application::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window.data()) {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::WindowStateChange:
+            // Judged on the next turn of the loop, when a restore has brought both its state change
+            // and its show.
+            QMetaObject::invokeMethod(this, &Application::updateForeground, Qt::QueuedConnection);
+            break;
+        default:
+            break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void Application::updateForeground()
+{
+    const bool active = m_window && m_window->isVisible() && !m_window->isMinimized();
     if (active == m_active)
         return;
     m_active = active;

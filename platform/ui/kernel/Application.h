@@ -6,12 +6,19 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QUrl>
 
 #include <functional>
 
+class QEvent;
+class QWidget;
+
 // The running app on top of QApplication: launches its delegate, reports each return to the
-// foreground (the window becoming active) and opens addresses outside the program.
+// foreground and opens addresses outside the program. The app is in the foreground while the window
+// the launch showed is shown and not minimised: the launch is the first activation, each return of
+// the window from minimised or hidden another; the keyboard focus moving to another window and back
+// is none.
 class Application final : public QObject
 {
     Q_OBJECT
@@ -24,8 +31,8 @@ public:
     ApplicationDelegate *delegate() const { return m_delegate.get(); }
     void setDelegate(ApplicationDelegate *delegate);
 
-    // Asks the delegate to launch; a window the launch left hidden is shown all the same. When the
-    // app is already active, the first activation follows on the main loop.
+    // Asks the delegate to launch; a window the launch left hidden is shown all the same. The first
+    // activation follows on the main loop (or once the window is restored, when it starts minimised).
     bool launch(const QVariantMap &options = {});
     // launch(), then the main loop until the last window closes; returns the loop's result.
     int run();
@@ -50,13 +57,19 @@ public:
 
 signals:
     void didBecomeActive();
+    // The window was minimised or hidden after an activation.
     void willResignActive();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     Application();
-    void stateChanged(Qt::ApplicationState state);
+    void watchWindow(QWidget *window);
+    void updateForeground();
 
     DelegatePointer<ApplicationDelegate> m_delegate;
+    QPointer<QWidget> m_window;
     QHash<QString, std::function<void(const QUrl &)>> m_handlers;
     QList<QUrl> m_openedURLs;
     bool m_recordsOpenedURLs = false;
