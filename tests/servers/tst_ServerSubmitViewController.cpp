@@ -255,8 +255,8 @@ private slots:
         BundleInfo::setOverride("ServerDirectoryBaseURL", directory.url("/").toString().chopped(1));
         Stage stage;
         QVERIFY(QTest::qWaitForWindowExposed(&stage.window));
-        QTRY_COMPARE(stage.presenter->modalViewController()->view()->pos(),
-                     stage.window.applicationFrame().topLeft());
+        // Taps reach the form once it has slid all the way in.
+        QTRY_VERIFY(stage.form->isAppeared());
         stage.fill("Granite Keep", "play.granite.example", "41723", "", "keeper@granite.org");
         stage.tapSave();
         QTRY_COMPARE(directory.heldCount(), 1);
@@ -286,8 +286,7 @@ private slots:
     {
         Stage stage;
         QVERIFY(QTest::qWaitForWindowExposed(&stage.window));
-        QTRY_COMPARE(stage.presenter->modalViewController()->view()->pos(),
-                     stage.window.applicationFrame().topLeft());
+        QTRY_VERIFY(stage.form->isAppeared());
         HeldDelayedCalls close(stage.form);
         stage.fill("Granite Keep", "play.granite.example", "41723", "", "keeper@granite.org");
         stage.tapSave();

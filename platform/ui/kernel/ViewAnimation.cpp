@@ -1,6 +1,7 @@
 #include "platform/ui/kernel/ViewAnimation.h"
 
 #include "platform/ui/kernel/Geometry.h"
+#include "platform/ui/kernel/Window.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QPropertyAnimation>
@@ -32,6 +33,15 @@ QAbstractAnimation *ViewAnimation::slide(QWidget *widget, QPoint from, QPoint to
             done();
     });
     animation->start(QAbstractAnimation::DeleteWhenStopped);
+    return animation;
+}
+
+QAbstractAnimation *ViewAnimation::slideScreen(QWidget *screen, QPoint from, QPoint to, bool animated,
+                                               std::function<void()> done)
+{
+    QAbstractAnimation *animation = slide(screen, from, to, animated, std::move(done));
+    if (auto *window = screen ? qobject_cast<Window *>(screen->window()) : nullptr)
+        window->ignoreInteractionDuring(animation);
     return animation;
 }
 

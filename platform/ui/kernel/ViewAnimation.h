@@ -17,6 +17,10 @@ public:
 
     static QAbstractAnimation *slide(QWidget *widget, QPoint from, QPoint to, bool animated,
                                      std::function<void()> done = {});
+    // A screen sliding into or out of a stack or a modal place: while it moves, clicks and taps on the
+    // window do nothing, so the second click of a double click never lands on the screen sliding in.
+    static QAbstractAnimation *slideScreen(QWidget *screen, QPoint from, QPoint to, bool animated,
+                                           std::function<void()> done = {});
     // Opacity through a graphics effect; the effect is removed once the widget is fully opaque.
     static QAbstractAnimation *fade(QWidget *widget, qreal from, qreal to, bool animated,
                                     std::function<void()> done = {}, int duration = 0);

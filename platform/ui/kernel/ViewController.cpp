@@ -201,16 +201,16 @@ void ViewController::presentModalViewController(ViewController *controller, bool
     const QPoint shown = window->applicationFrame().topLeft();
     QPointer<ViewController> self(this);
     QPointer<ViewController> guardCovered(covered);
-    m_modalAnimation = ViewAnimation::slide(modalView, QPoint(0, window->height()), shown, animated,
-                                            [self, controller, modalView, guardCovered, onScreen] {
-                                                if (self && self->m_modal == controller)
-                                                    self->coverViewsBelow(modalView);
-                                                if (!onScreen)
-                                                    return;
-                                                controller->endAppearanceTransition();
-                                                if (guardCovered)
-                                                    guardCovered->endAppearanceTransition();
-                                            });
+    m_modalAnimation = ViewAnimation::slideScreen(modalView, QPoint(0, window->height()), shown, animated,
+                                                  [self, controller, modalView, guardCovered, onScreen] {
+                                                      if (self && self->m_modal == controller)
+                                                          self->coverViewsBelow(modalView);
+                                                      if (!onScreen)
+                                                          return;
+                                                      controller->endAppearanceTransition();
+                                                      if (guardCovered)
+                                                          guardCovered->endAppearanceTransition();
+                                                  });
 }
 
 void ViewController::dismissModalViewController(bool animated)
@@ -255,7 +255,8 @@ void ViewController::dismissModalViewController(bool animated)
     }
     const int height =
         modalView->parentWidget() ? modalView->parentWidget()->height() : Geometry::ScreenHeight;
-    ViewAnimation::slide(modalView, modalView->pos(), QPoint(modalView->x(), height), animated, finished);
+    ViewAnimation::slideScreen(modalView, modalView->pos(), QPoint(modalView->x(), height), animated,
+                               finished);
 }
 
 void ViewController::coverViewsBelow(QWidget *modalView)

@@ -5,6 +5,8 @@
 #include "platform/ui/kernel/PatternBackground.h"
 #include "platform/ui/kernel/ViewController.h"
 
+#include <QAbstractAnimation>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTime>
 #include <QTimer>
@@ -55,6 +57,18 @@ protected:
         painter.drawRect(battery.adjusted(2, 2, -5, -2));
     }
 };
+
+// Clear, and swallows every click and tap that reaches it.
+class InteractionShield final : public QWidget
+{
+public:
+    explicit InteractionShield(QWidget *parent) : QWidget(parent) { hide(); }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent *event) override { event->accept(); }
+    void mouseDoubleClickEvent(QMouseEvent *event) override { event->accept(); }
+};
 } // namespace
 
 Window::Window(QWidget *parent) : QWidget(parent)
@@ -69,10 +83,18 @@ Window::Window(QWidget *parent) : QWidget(parent)
     setFocusPolicy(Qt::TabFocus);
     m_statusBar = new StatusBar(this);
     m_statusBar->setGeometry(0, 0, width(), Geometry::StatusBarHeight);
+    m_interactionShield = new InteractionShield(this);
+    m_interactionShield->setGeometry(rect());
     s_mainWindow = this;
 }
 
-Window::~Window() = default;
+Window::~Window()
+{
+    // Slides still running are destroyed with the views, after this body: they must not report back.
+    for (const QPointer<QAbstractAnimation> &transition : std::as_const(m_transitions))
+        if (transition)
+            transition->disconnect(this);
+}
 
 Window *Window::keyWindow()
 {
@@ -151,6 +173,7 @@ void Window::raiseTopLayers()
     m_overlays.removeAll(QPointer<QWidget>());
     for (const QPointer<QWidget> &overlay : m_overlays)
         overlay->raise();
+    m_interactionShield->raise();
 }
 
 QList<QWidget *> Window::viewsBelow(const QWidget *view) const
@@ -162,10 +185,34 @@ QList<QWidget *> Window::viewsBelow(const QWidget *view) const
         if (child == view)
             break;
         auto *widget = qobject_cast<QWidget *>(child);
-        if (widget && widget != m_statusBar && !widget->isWindow() && !m_overlays.contains(widget))
+        if (widget && widget != m_statusBar && widget != m_interactionShield && !widget->isWindow() &&
+            !m_overlays.contains(widget))
             below.append(widget);
     }
     return below;
+}
+
+void Window::ignoreInteractionDuring(QAbstractAnimation *animation)
+{
+    if (!animation || animation->state() != QAbstractAnimation::Running)
+        return;
+    m_transitions.append(animation);
+    connect(animation, &QAbstractAnimation::stateChanged, this, &Window::updateInteractionShield);
+    connect(animation, &QObject::destroyed, this, &Window::updateInteractionShield);
+    updateInteractionShield();
+}
+
+void Window::updateInteractionShield()
+{
+    m_transitions.removeIf([this](const QPointer<QAbstractAnimation> &transition) {
+        if (transition && transition->state() == QAbstractAnimation::Running)
+            return false;
+        if (transition)
+            transition->disconnect(this);
+        return true;
+    });
+    m_interactionShield->setVisible(!m_transitions.isEmpty());
+    m_interactionShield->raise();
 }
 
 // Qt passes the focus of a widget it hides along the focus chain as if Tab had been pressed, and a
@@ -196,4 +243,5 @@ void Window::resizeEvent(QResizeEvent *)
     for (const QPointer<QWidget> &overlay : m_overlays)
         if (overlay)
             overlay->setGeometry(rect());
+    m_interactionShield->setGeometry(rect());
 }

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QAbstractAnimation;
+
 // The app's one 320 x 480 window with the phone's status bar along its top. Views are added on top
 // with their own frames; alerts and sheets lie above everything. A screen whose view is added hears
 // that it appears once the window shows.
@@ -41,6 +43,10 @@ public:
     // The views added below the given one, bottom first; the status bar and the overlays are no views.
     QList<QWidget *> viewsBelow(const QWidget *view) const;
 
+    // While the animation runs (a screen sliding in or out), clicks and taps anywhere in the window
+    // do nothing, as on the phone.
+    void ignoreInteractionDuring(QAbstractAnimation *animation);
+
 protected:
     bool focusNextPrevChild(bool next) override;
     void showEvent(QShowEvent *event) override;
@@ -48,7 +54,11 @@ protected:
 
 private:
     void appear(QWidget *view);
+    void updateInteractionShield();
 
     QWidget *m_statusBar = nullptr;
     QList<QPointer<QWidget>> m_overlays;
+    // Lies above everything and takes the clicks while a screen slides.
+    QWidget *m_interactionShield = nullptr;
+    QList<QPointer<QAbstractAnimation>> m_transitions;
 };

@@ -157,21 +157,22 @@ void NavigationController::pushViewController(ViewController *controller, bool a
     QPointer<ViewController> outgoing(previous);
     QPointer<ViewController> arriving(controller);
     if (previous && previous->isViewLoaded())
-        ViewAnimation::slide(previous->view(), content.topLeft(), QPoint(-content.width() / 3, content.y()),
-                             animated);
-    m_transition = ViewAnimation::slide(incoming, QPoint(content.width(), content.y()), content.topLeft(),
-                                        animated, [this, outgoing, arriving, onScreen] {
-                                            if (outgoing && outgoing->isViewLoaded())
-                                                outgoing->view()->hide();
-                                            if (onScreen) {
-                                                if (outgoing)
-                                                    outgoing->endAppearanceTransition();
-                                                if (arriving)
-                                                    arriving->endAppearanceTransition();
-                                            }
-                                            m_transition = nullptr;
-                                            layoutStack();
-                                        });
+        ViewAnimation::slideScreen(previous->view(), content.topLeft(),
+                                   QPoint(-content.width() / 3, content.y()), animated);
+    m_transition =
+        ViewAnimation::slideScreen(incoming, QPoint(content.width(), content.y()), content.topLeft(),
+                                   animated, [this, outgoing, arriving, onScreen] {
+                                       if (outgoing && outgoing->isViewLoaded())
+                                           outgoing->view()->hide();
+                                       if (onScreen) {
+                                           if (outgoing)
+                                               outgoing->endAppearanceTransition();
+                                           if (arriving)
+                                               arriving->endAppearanceTransition();
+                                       }
+                                       m_transition = nullptr;
+                                       layoutStack();
+                                   });
 }
 
 ViewController *NavigationController::popViewController(bool animated)
@@ -205,21 +206,22 @@ ViewController *NavigationController::popViewController(bool animated)
     }
     QPointer<ViewController> leaving(popped);
     QPointer<ViewController> arriving(top);
-    ViewAnimation::slide(returning, QPoint(-content.width() / 3, content.y()), content.topLeft(), animated);
+    ViewAnimation::slideScreen(returning, QPoint(-content.width() / 3, content.y()), content.topLeft(),
+                               animated);
     m_transition =
-        ViewAnimation::slide(popped->view(), content.topLeft(), QPoint(content.width(), content.y()),
-                             animated, [this, leaving, arriving, onScreen] {
-                                 if (onScreen) {
-                                     if (leaving)
-                                         leaving->endAppearanceTransition();
-                                     if (arriving)
-                                         arriving->endAppearanceTransition();
-                                 }
-                                 if (leaving)
-                                     release(leaving);
-                                 m_transition = nullptr;
-                                 layoutStack();
-                             });
+        ViewAnimation::slideScreen(popped->view(), content.topLeft(), QPoint(content.width(), content.y()),
+                                   animated, [this, leaving, arriving, onScreen] {
+                                       if (onScreen) {
+                                           if (leaving)
+                                               leaving->endAppearanceTransition();
+                                           if (arriving)
+                                               arriving->endAppearanceTransition();
+                                       }
+                                       if (leaving)
+                                           release(leaving);
+                                       m_transition = nullptr;
+                                       layoutStack();
+                                   });
     return popped;
 }
 
