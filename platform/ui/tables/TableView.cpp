@@ -813,6 +813,22 @@ void TableView::applyOffset(qreal offset)
         handler->scrollViewDidScroll(this);
 }
 
+void TableView::beginDragging()
+{
+    m_dragging = true;
+    emit willBeginDragging();
+    if (TableViewDelegate *handler = delegate())
+        handler->scrollViewWillBeginDragging(this);
+}
+
+void TableView::endDragging(bool willDecelerate)
+{
+    m_dragging = false;
+    emit didEndDragging(willDecelerate);
+    if (TableViewDelegate *handler = delegate())
+        handler->scrollViewDidEndDragging(this, willDecelerate);
+}
+
 void TableView::stopScrollAnimation()
 {
     if (m_scrollAnimation->state() == QAbstractAnimation::Running)
@@ -956,7 +972,14 @@ void TableView::wheelEvent(QWheelEvent *event)
         return;
     }
     stopScrollAnimation();
+    // A wheel or touchpad turn is the user moving the list, as a drag is: the delegate hears it begin
+    // and end. It stops at the ends, so it never pulls a pull-to-refresh header open.
+    const bool turn = !m_mouseDown;
+    if (turn)
+        beginDragging();
     applyOffset(target);
+    if (turn)
+        endDragging(false);
     event->accept();
 }
 
@@ -991,13 +1014,10 @@ void TableView::mouseMoveEvent(QMouseEvent *event)
         return;
     const qreal dy = event->position().y() - m_pressPosition.y();
     if (!m_dragging && std::abs(dy) > DragThreshold) {
-        m_dragging = true;
         if (TableViewCell *cell = cellForRowAtIndexPath(m_pressed))
             cell->setHighlighted(false, false);
         m_pressed = {};
-        emit willBeginDragging();
-        if (TableViewDelegate *handler = delegate())
-            handler->scrollViewWillBeginDragging(this);
+        beginDragging();
     }
     if (!m_dragging)
         return;
@@ -1025,13 +1045,10 @@ void TableView::mouseReleaseEvent(QMouseEvent *event)
         return;
     m_mouseDown = false;
     if (m_dragging) {
-        m_dragging = false;
         const bool outside = m_offset < minimumOffset() || m_offset > maximumOffset();
         const bool recent = QDateTime::currentMSecsSinceEpoch() - m_lastMoveTime < 120;
         const bool fling = !outside && recent && std::abs(m_velocity) > 300;
-        emit didEndDragging(fling);
-        if (TableViewDelegate *handler = delegate())
-            handler->scrollViewDidEndDragging(this, fling);
+        endDragging(fling);
         // The handlers may have changed the inset (a pull-to-refresh header holding itself open).
         if (m_offset < minimumOffset() || m_offset > maximumOffset()) {
             springBack();

@@ -153,6 +153,8 @@ private:
     qreal minimumOffset() const;
     qreal maximumOffset() const;
     void applyOffset(qreal offset);
+    void beginDragging();
+    void endDragging(bool willDecelerate);
     void stopScrollAnimation();
     void springBack();
     void flash();

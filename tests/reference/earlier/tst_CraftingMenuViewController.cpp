@@ -18,6 +18,7 @@
 #include "tests/support/DrawnText.h"
 #include "tests/support/EarlierCraftingFixture.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/WheelTurn.h"
 
 #include <QLineEdit>
 #include <QtTest>
@@ -152,6 +153,39 @@ private slots:
         const QString folder = TestEnvironment::buildDirectory() + "/screenshots";
         QDir().mkpath(folder);
         QVERIFY(stage.window.grab().save(folder + "/earlier_crafting_after_search_and_cancel.png"));
+    }
+
+    // Scrolling the hits with the wheel is scrolling them: the keyboard goes and the bar comes back.
+    void wheelOverTheHitsDismissesTheKeyboardAndShowsTheBar()
+    {
+        TestEnvironment environment;
+        EarlierCraftingFixture::write(environment, shelves(30));
+        Stage stage;
+        NavigationBar *bar = stage.navigation->navigationBar();
+        const QRect barShown = bar->geometry();
+        stage.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&stage.window));
+        QLineEdit *field = stage.menu->searchBar()->findChild<QLineEdit *>();
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        QTest::keyClicks(field, "lamp");
+        QCOMPARE(names(stage.menu->craftingData()).size(), 30);
+        QVERIFY(!DrawnText::of(&stage.window).contains("Stoneholm Lorebook"));
+
+        TableView *table = stage.menu->craftingTableView();
+        const QPoint overTheHits =
+            table->mapTo(&stage.window, QPoint(table->width() / 2, table->height() - 60));
+        WheelTurn::at(stage.window, overTheHits, QPoint(0, -120));
+        QVERIFY(table->contentOffset() > 0);
+        QVERIFY(!field->hasFocus());
+        QVERIFY(QApplication::focusWidget() != field);
+        QTRY_COMPARE(bar->geometry(), barShown);
+        QVERIFY(DrawnText::of(&stage.window).contains("Stoneholm Lorebook"));
+        QCOMPARE(stage.menu->searchBar()->text(), QString("lamp"));
+
+        const QString folder = TestEnvironment::buildDirectory() + "/screenshots";
+        QDir().mkpath(folder);
+        QVERIFY(stage.window.grab().save(folder + "/earlier_crafting_hits_after_wheel.png"));
     }
 
     void search_data()

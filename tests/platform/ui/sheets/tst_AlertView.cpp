@@ -2,10 +2,10 @@
 #include "platform/ui/kernel/Window.h"
 #include "platform/ui/sheets/AlertView.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/WheelTurn.h"
 
 #include <QAbstractButton>
 #include <QLabel>
-#include <QSpontaneKeyEvent>
 #include <QtTest>
 
 namespace {
@@ -186,16 +186,8 @@ private slots:
                          QSize(text->width(), lineHeight));
         };
         QVERIFY(!shown.contains(lastLine()));
-        for (int turns = 0; turns < 200 && !shown.contains(lastLine()); ++turns) {
-            QWidget *under = window.childAt(shown.center());
-            const QPoint at = under->mapFrom(&window, shown.center());
-            QWheelEvent wheel(at, under->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
-                              Qt::NoModifier, Qt::NoScrollPhase, false);
-            // As from the display (as QTest sends its events): only then does a widget that takes no
-            // wheel pass it on to the view around it.
-            QSpontaneKeyEvent::setSpontaneous(&wheel);
-            qApp->notify(under, &wheel);
-        }
+        for (int turns = 0; turns < 200 && !shown.contains(lastLine()); ++turns)
+            WheelTurn::at(window, shown.center(), QPoint(0, -120));
         QVERIFY(shown.contains(lastLine()));
         if (QTest::currentDataTag() == QString("side by side")) {
             const QString folder = TestEnvironment::buildDirectory() + "/screenshots";

@@ -1,11 +1,16 @@
 #include "platform/ui/tables/PullToRefreshHeader.h"
 #include "platform/ui/tables/TableView.h"
 #include "platform/ui/tables/TableViewCell.h"
+#include "tests/support/WheelTurn.h"
 
 #include <QtTest>
 
 namespace {
-class Rows final : public QObject, public TableViewDataSource, public PullToRefreshHeaderDelegate
+// Thirty rows; like a list screen, it passes the table's scrolls and drag ends on to its header.
+class Rows final : public QObject,
+                   public TableViewDataSource,
+                   public TableViewDelegate,
+                   public PullToRefreshHeaderDelegate
 {
 public:
     int numberOfRowsInSection(TableView *, int) override { return 30; }
@@ -21,8 +26,20 @@ public:
         return QDateTime(QDate(2026, 3, 12), QTime(9, 30));
     }
 
+    void scrollViewDidScroll(TableView *tableView) override
+    {
+        if (header)
+            header->scrollViewDidScroll(tableView);
+    }
+    void scrollViewDidEndDragging(TableView *tableView, bool) override
+    {
+        if (header)
+            header->scrollViewDidEndDragging(tableView);
+    }
+
     int triggered = 0;
     bool loading = false;
+    PullToRefreshHeader *header = nullptr;
 };
 } // namespace
 
@@ -94,6 +111,45 @@ private slots:
         QCOMPARE(header->state(), PullToRefreshHeader::State::Normal);
         QCOMPARE(table.contentInset().top(), 0);
         QTRY_COMPARE(table.contentOffset(), 0.0);
+    }
+
+    // A wheel turn or a touchpad swipe up stops at the top of the list, however hard: it never
+    // refreshes.
+    void wheelAndTouchpadAtTheTopRefreshNothing_data()
+    {
+        QTest::addColumn<QPoint>("angle");
+        QTest::addColumn<QPoint>("pixels");
+        QTest::newRow("wheel") << QPoint(0, 5 * 120) << QPoint();
+        QTest::newRow("touchpad") << QPoint(0, 400) << QPoint(0, 400);
+    }
+    void wheelAndTouchpadAtTheTopRefreshNothing()
+    {
+        QFETCH(QPoint, angle);
+        QFETCH(QPoint, pixels);
+        Rows rows;
+        TableView table;
+        table.resize(320, 367);
+        table.setDataSource(&rows);
+        table.setDelegate(&rows);
+        table.reloadData();
+        table.show();
+        rows.header = new PullToRefreshHeader(QRect(0, -367, 320, 367));
+        rows.header->setDelegate(&rows);
+        table.addSubview(rows.header);
+        QSignalSpy began(&table, &TableView::willBeginDragging);
+        QSignalSpy ended(&table, &TableView::didEndDragging);
+
+        table.setContentOffset(100);
+        for (int turn = 0; turn < 3; ++turn)
+            WheelTurn::at(table, QPoint(160, 100), angle, pixels);
+        QCOMPARE(table.contentOffset(), 0.0);
+        // Heard as the user's drag, begun and ended.
+        QCOMPARE(began.size(), 1);
+        QCOMPARE(ended.size(), 1);
+        QCOMPARE(rows.triggered, 0);
+        QCOMPARE(rows.header->state(), PullToRefreshHeader::State::Normal);
+        QCOMPARE(rows.header->statusText(), QString("Pull down to refresh..."));
+        QCOMPARE(table.contentInset().top(), 0);
     }
 };
 
