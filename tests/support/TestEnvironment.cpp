@@ -3,10 +3,12 @@
 #include "platform/foundation/BundleInfo.h"
 #include "platform/foundation/Paths.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/ui/kernel/Window.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTime>
 
 TestEnvironment::TestEnvironment()
 {
@@ -17,6 +19,7 @@ TestEnvironment::TestEnvironment()
     Paths::setResourcesDirectory(sourceResources());
     BundleInfo::reset();
     UserDefaults::standardUserDefaults().reload();
+    Window::setStatusBarTime(QTime(12, 0));
 }
 
 TestEnvironment::~TestEnvironment()

@@ -5,7 +5,8 @@
 #include <QVariantMap>
 
 // Gives one test a fresh documents folder, config folder (user defaults, settings) and, on request,
-// its own resources folder; puts everything back when it goes away.
+// its own resources folder; puts everything back when it goes away. It also stops the status bar's
+// clock for the rest of the program, so that grabs of a window taken a minute apart still match.
 class TestEnvironment final
 {
 public:

@@ -6,6 +6,7 @@
 #include "platform/ui/kernel/ViewController.h"
 
 #include <QAbstractAnimation>
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTime>
@@ -14,6 +15,7 @@
 namespace {
 QPointer<Window> s_mainWindow;
 QPointer<Window> s_keyWindow;
+QTime s_statusBarTime;
 
 // The phone's status bar: signal, clock and battery on a dark strip.
 class StatusBar final : public QWidget
@@ -46,7 +48,8 @@ protected:
         painter.setFont(Font::boldSystemFontOfSize(12));
         painter.drawText(QRect(30, 0, 100, height()), Qt::AlignLeft | Qt::AlignVCenter,
                          QStringLiteral("Lorebook"));
-        painter.drawText(rect(), Qt::AlignCenter, QTime::currentTime().toString(QStringLiteral("HH:mm")));
+        const QTime time = s_statusBarTime.isValid() ? s_statusBarTime : QTime::currentTime();
+        painter.drawText(rect(), Qt::AlignCenter, time.toString(QStringLiteral("HH:mm")));
         const QRectF battery(width() - 32, 5, 22, 10);
         painter.setPen(QPen(QColor(230, 230, 230), 1));
         painter.setBrush(Qt::NoBrush);
@@ -110,6 +113,14 @@ int Window::statusBarOverlap(const QWidget *widget)
         return 0;
     const int top = widget->mapTo(window, QPoint(0, 0)).y();
     return qBound(0, Geometry::StatusBarHeight - top, Geometry::StatusBarHeight);
+}
+
+void Window::setStatusBarTime(const QTime &time)
+{
+    s_statusBarTime = time;
+    for (QWidget *widget : QApplication::allWidgets())
+        if (auto *bar = dynamic_cast<StatusBar *>(widget))
+            bar->update();
 }
 
 QRect Window::applicationFrame() const

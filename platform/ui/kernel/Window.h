@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QAbstractAnimation;
+class QTime;
 
 // The app's one 320 x 480 window with the phone's status bar along its top. Views are added on top
 // with their own frames; alerts and sheets lie above everything. A screen whose view is added hears
@@ -23,6 +24,9 @@ public:
     static Window *keyWindow();
     // How many points of the widget's top lie under the window's status bar (0 to 20).
     static int statusBarOverlap(const QWidget *widget);
+    // A time the status bar's clock shows in place of the current one, for tests whose grabs of the
+    // window must match across a minute's change; a null time gives back the current one.
+    static void setStatusBarTime(const QTime &time);
 
     QRect bounds() const { return rect(); }
     QRect frame() const { return QRect(QPoint(0, 0), size()); }
