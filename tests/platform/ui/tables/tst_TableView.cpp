@@ -33,6 +33,9 @@ public:
         if (!cell) {
             cell = new TableViewCell(
                 subtitles ? TableViewCell::CellStyle::Subtitle : TableViewCell::CellStyle::Default, "Row");
+            // Red, so that a grab tells the subtitle's ink from the black title's.
+            if (subtitles)
+                cell->detailTextLabel()->setTextColor(Qt::red);
             ++cellsMade;
         }
         cell->textLabel()->setText(QString("Row %1.%2").arg(path.section()).arg(path.row()));
@@ -175,11 +178,14 @@ private slots:
         for (TableViewCell *cell : table.visibleCells()) {
             if (cell->geometry().bottom() >= table.height())
                 continue;
-            const QRect line(cell->x() + 10, cell->y() + 24, 80, 16);
+            // The lower half of the row, where its subtitle stands.
+            const QRect line(cell->x(), cell->y() + cell->height() / 2, cell->width(), cell->height() / 2);
             int ink = 0;
             for (int y = line.top(); y <= line.bottom(); ++y)
-                for (int x = line.left(); x <= line.right(); ++x)
-                    ink += shot.pixelColor(x, y).lightness() < 200;
+                for (int x = line.left(); x <= line.right(); ++x) {
+                    const QColor pixel = shot.pixelColor(x, y);
+                    ink += pixel.red() - qMax(pixel.green(), pixel.blue()) > 100;
+                }
             QVERIFY2(ink > 20, qPrintable(rowText(cell)));
         }
     }
