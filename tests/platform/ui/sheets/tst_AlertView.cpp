@@ -64,8 +64,11 @@ private slots:
         QCOMPARE(AlertView::visibleAlerts(), QList<AlertView *>{alert});
         QCOMPARE(alert->buttonTitles(), buttons);
         QCOMPARE(alert->cancelButtonIndex(), cancelIndex);
-        for (int i = 0; i < buttons.size(); ++i)
-            QCOMPARE(buttonOf(alert, i)->text(), buttons.at(i));
+        for (int i = 0; i < buttons.size(); ++i) {
+            QAbstractButton *button = buttonOf(alert, i);
+            QVERIFY(button);
+            QCOMPARE(button->text(), buttons.at(i));
+        }
         alert->dismissWithClickedButtonIndex(0, false);
         QVERIFY(AlertView::visibleAlerts().isEmpty());
     }
@@ -80,6 +83,7 @@ private slots:
         QSignalSpy clicked(alert.data(), &AlertView::clickedButtonAtIndex);
         alert->show();
         QCOMPARE(alert->overlay()->parentWidget(), &window);
+        QVERIFY(buttonOf(alert, 1));
         QTest::mouseClick(buttonOf(alert, 1), Qt::LeftButton);
         QCOMPARE(clicked.size(), 1);
         QCOMPARE(clicked.first().first().toInt(), 1);
@@ -166,6 +170,7 @@ private slots:
         QCOMPARE(alert->overlay()->findChildren<QAbstractButton *>().size(), buttons);
         for (int i = 0; i < buttons; ++i) {
             QAbstractButton *button = buttonOf(alert, i);
+            QVERIFY(button);
             const QRect frame(button->mapTo(&window, QPoint(0, 0)), button->size());
             QVERIFY2(window.rect().contains(frame), qPrintable(button->text()));
             QCOMPARE(window.childAt(frame.center()), button);
@@ -178,6 +183,7 @@ private slots:
                 text = label;
         QVERIFY(text);
         auto *scroll = alert->overlay()->findChild<ScrollView *>();
+        QVERIFY(scroll);
         const QRect shown(scroll->mapTo(&window, QPoint(0, 0)), scroll->size());
         QVERIFY(window.rect().contains(shown));
         const int lineHeight = text->fontMetrics().lineSpacing();
@@ -199,9 +205,10 @@ private slots:
             alert->dismissWithClickedButtonIndex(0, false);
         } else {
             QAbstractButton *button = buttonOf(alert, tapped);
+            QVERIFY(button);
             QTest::mouseClick(window.childAt(button->mapTo(&window, button->rect().center())),
                               Qt::LeftButton);
-            QCOMPARE(delegate.calls.first(), QString("clicked %1").arg(tapped));
+            QCOMPARE(delegate.calls.value(0), QString("clicked %1").arg(tapped));
         }
         QVERIFY(AlertView::visibleAlerts().isEmpty());
         QTRY_VERIFY(alert.isNull());
